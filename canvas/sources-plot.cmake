@@ -1,0 +1,3 @@
+# Line, colour-mapped line, grid map and streamline plot objects.
+set(CANVAS_PLOT
+)

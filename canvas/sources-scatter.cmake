@@ -1,0 +1,3 @@
+# Scatter plot with a kriged surface.
+set(CANVAS_SCATTER
+)

@@ -1,0 +1,3 @@
+# Voronoi generator and cells, k-means, kriging, triangulator, contours.
+set(GEOMETRY_ALGORITHM
+)

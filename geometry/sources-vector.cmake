@@ -1,0 +1,3 @@
+# Vectors, rotations, hulls and cell volume.
+set(GEOMETRY_VECTOR
+)

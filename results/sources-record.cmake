@@ -1,0 +1,3 @@
+# Binary record reader and stream helpers.
+set(RESULTS_RECORD
+)

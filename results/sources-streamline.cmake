@@ -1,0 +1,3 @@
+# Streamlines and allocations.
+set(RESULTS_STREAMLINE
+)

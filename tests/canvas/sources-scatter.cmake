@@ -1,0 +1,2 @@
+set(CANVAS_TESTS_SCATTER
+)

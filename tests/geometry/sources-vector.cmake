@@ -1,0 +1,2 @@
+set(GEOMETRY_TESTS_VECTOR
+)

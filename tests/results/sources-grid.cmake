@@ -1,0 +1,2 @@
+set(RESULTS_TESTS_GRID
+)
