@@ -1,3 +1,5 @@
 # Vectors, rotations, hulls and cell volume.
 set(GEOMETRY_VECTOR
+  tlvQuaternion.cpp
+  cellVolumeAndHull.cpp
 )

@@ -1,2 +1,3 @@
 set(GEOMETRY_TESTS_VECTOR
+  VectorAndHullTest.cpp
 )
