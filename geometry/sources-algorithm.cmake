@@ -1,3 +1,5 @@
 # Voronoi generator and cells, k-means, kriging, triangulator, contours.
 set(GEOMETRY_ALGORITHM
+  voronoiGenerator.cpp
+  tlvVoronoi.cpp
 )

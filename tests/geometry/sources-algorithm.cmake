@@ -1,2 +1,3 @@
 set(GEOMETRY_TESTS_ALGORITHM
+  tlvVoronoiTest.cpp
 )

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "geometry/voronoiRecords.h"
+
+#include <boost/numeric/ublas/matrix_sparse.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace talven::geometry {
+
+// uBLAS storage of Boost 1.74 still calls allocator construct and destroy, which C++20 removed
+// from std::allocator.
+template <class T>
+struct tlvUblasAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = tlvUblasAllocator<U>;
+    };
+    tlvUblasAllocator() = default;
+    template <class U>
+    tlvUblasAllocator(const tlvUblasAllocator<U>&) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) { ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...); }
+    template <class U>
+    void destroy(U* p) { p->~U(); }
+};
+
+// Voronoi cells of a set of feature points, clipped to a box 10 units beyond their rounded
+// extent, with the neighbour lists and the sparse shared-edge tables the feature model reads.
+// Every table is indexed by input position; a point that repeats an earlier one keeps its
+// centre but gets no cell.
+class tlvVoronoi {
+public:
+    using SparseMatrix = boost::numeric::ublas::coordinate_matrix<
+        double, boost::numeric::ublas::row_major, 0,
+        boost::numeric::ublas::unbounded_array<std::size_t, tlvUblasAllocator<std::size_t>>,
+        boost::numeric::ublas::unbounded_array<double, tlvUblasAllocator<double>>>;
+
+    tlvVoronoi() = default;
+    tlvVoronoi(const tlvVoronoi&) = delete;
+    tlvVoronoi& operator=(const tlvVoronoi&) = delete;
+    virtual ~tlvVoronoi();
+
+    // 0 on success; -1 for an empty list, a coordinate that is not a finite number, or memory
+    // that cannot be had; on -1 the previous cells stay.
+    int Build(const std::vector<std::pair<double, double>>& points);
+
+    void GetCellCentres(std::vector<double>& xs, std::vector<double>& ys) const;
+
+    bool IsEmpty() const { return m_polygons.empty(); }
+    const std::vector<std::vector<int>>& GetNeighbours() const { return m_neighbours; }
+    const std::vector<st_voronoi_polygon>& GetPolygons() const { return m_polygons; }
+    const std::vector<st_voronoi_pair>& GetPairs() const { return m_pairs; }
+    // L(a, b) = L(b, a): the length of the edge cells a and b share.
+    const std::shared_ptr<SparseMatrix>& GetEdgeLengths() const { return m_edgeLengths; }
+    // T(a, b): the area of the triangle of site a and the edge it shares with b.
+    const std::shared_ptr<SparseMatrix>& GetHalfAreas() const { return m_halfAreas; }
+    const std::vector<st_voronoi_cell>& GetCells() const { return m_cells; }
+
+private:
+    std::vector<std::vector<int>> m_neighbours;
+    std::vector<st_voronoi_polygon> m_polygons;
+    std::vector<st_voronoi_pair> m_pairs;
+    std::shared_ptr<SparseMatrix> m_edgeLengths;
+    std::shared_ptr<SparseMatrix> m_halfAreas;
+    std::vector<st_voronoi_cell> m_cells;
+};
+
+} // namespace talven::geometry
