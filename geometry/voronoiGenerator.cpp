@@ -214,6 +214,8 @@ voronoi_halfedge* HalfedgeNew(voronoi_context* ctx, voronoi_edge* edge, int dire
     std::memset(he, 0, sizeof(*he));
     he->edge = edge;
     he->direction = direction;
+    if (edge)
+        he->top = edge->sites[1]->point;
     return he;
 }
 
@@ -247,15 +249,22 @@ voronoi_site* RightSite(const voronoi_halfedge* he)
     return he->edge->sites[1 - he->direction];
 }
 
-bool PointIsRightOf(const voronoi_halfedge* he, voronoi_point p)
+bool PointIsRightOfSlow(const voronoi_halfedge* he, voronoi_point p, bool rightOfSite);
+
+inline bool PointIsRightOf(const voronoi_halfedge* he, voronoi_point p)
 {
-    const voronoi_edge* e = he->edge;
-    const voronoi_site* top = e->sites[1];
-    const bool rightOfSite = p.x > top->point.x;
+    const bool rightOfSite = p.x > he->top.x;
     if (rightOfSite && he->direction == kLeft)
         return true;
     if (!rightOfSite && he->direction == kRight)
         return false;
+    return PointIsRightOfSlow(he, p, rightOfSite);
+}
+
+bool PointIsRightOfSlow(const voronoi_halfedge* he, voronoi_point p, bool rightOfSite)
+{
+    const voronoi_edge* e = he->edge;
+    const voronoi_site* top = e->sites[1];
 
     bool above;
     if (e->a == 1.0f) {

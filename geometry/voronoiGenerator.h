@@ -41,6 +41,7 @@ struct voronoi_halfedge {
     float y;              // sweep position of that event
     int direction;        // 0 left, 1 right
     int queue_slot;       // 0 when not queued
+    voronoi_point top;    // the edge's sites[1], kept here for the beach-line walk
 };
 
 struct voronoi_cell_segment {
