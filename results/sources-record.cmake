@@ -1,3 +1,4 @@
 # Binary record reader and stream helpers.
 set(RESULTS_RECORD
+  tlvEclDataItem.cpp
 )

@@ -1,2 +1,3 @@
 set(RESULTS_TESTS_RECORD
+  EclDataItemTest.cpp
 )
