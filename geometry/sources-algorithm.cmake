@@ -2,4 +2,7 @@
 set(GEOMETRY_ALGORITHM
   voronoiGenerator.cpp
   tlvVoronoi.cpp
+  KMeans.cpp
+  covarSpherical.cpp
+  tlvGsKriging.cpp
 )

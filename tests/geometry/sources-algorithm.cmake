@@ -1,3 +1,5 @@
 set(GEOMETRY_TESTS_ALGORITHM
   tlvVoronoiTest.cpp
+  KMeansTest.cpp
+  tlvGsKrigingTest.cpp
 )
