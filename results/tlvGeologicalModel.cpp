@@ -1,0 +1,134 @@
+#include "results/tlvGeologicalModel.h"
+
+#include <iostream>
+#include <limits>
+
+tlvGeologicalModel::tlvGeologicalModel()
+    : m_cellConnections(std::make_shared<std::vector<tlvCellConnections>>()),
+      m_clusterIds(std::make_shared<std::vector<int32_t>>()),
+      m_actnum(std::make_shared<std::vector<int32_t>>()),
+      m_coord(std::make_shared<std::vector<float>>()),
+      m_zcorn(std::make_shared<std::vector<float>>()),
+      m_porv(std::make_shared<std::vector<float>>()),
+      m_gridGeometry(std::make_shared<tlvGridGeometry>()),
+      m_tabdims(59, 0)
+{
+    m_gridGeometry->GetTransform()->SetMapAxes({0.0f, -1000.0f}, {0.0f, 0.0f}, {1000.0f, 0.0f});
+    m_realCatalogue.Fill(tlvGeoPropertyBag::RealCatalogue);
+    m_intCatalogue.Fill(tlvGeoPropertyBag::IntCatalogue);
+}
+
+void tlvGeologicalModel::GetRealPropertyNames(std::vector<std::string>& names) const
+{
+    m_realProperties.GetKeys(names);
+}
+
+void tlvGeologicalModel::GetIntPropertyNames(std::vector<std::string>& names) const
+{
+    m_intProperties.GetKeys(names);
+}
+
+int tlvGeologicalModel::BuildCellGeometry()
+{
+    if (m_nx <= 0 || m_ny <= 0 || m_nz <= 0)
+        return -114;
+    const int64_t cells = CellCount64();
+    const int64_t pillars = (int64_t(m_nx) + 1) * (int64_t(m_ny) + 1);
+    if (cells > std::numeric_limits<int32_t>::max() || int64_t(m_coord->size()) != 6 * pillars ||
+        int64_t(m_zcorn->size()) != 8 * cells)
+        return -111;
+    SetCellCount();
+
+    m_gridGeometry->Resize(std::size_t(cells), 8);
+    const float* coord = m_coord->data();
+    const float* zcorn = m_zcorn->data();
+    const tlvTransform2D& transform = *m_gridGeometry->GetTransform();
+    std::vector<tlvCellGeometry>& geometry = *m_gridGeometry->m_cells;
+    std::size_t n = 0;
+    for (int32_t k = 0; k < m_nz; ++k)
+        for (int32_t j = 0; j < m_ny; ++j)
+            for (int32_t i = 0; i < m_nx; ++i, ++n) {
+                tlvCellGeometry& cell = geometry[n];
+                tlvGridGeometry::ComputeCornerPoints(m_nx, m_ny, i, j, k, coord, zcorn, transform, cell.m_points.data());
+                cell.ComputeCentroid();
+            }
+
+    for (std::size_t g = 0; g < m_localGrids.Size(); ++g)
+        if (const int code = m_localGrids.At(g)->BuildCellGeometry(); code != 0)
+            return code;
+    return 0;
+}
+
+int tlvGeologicalModel::ComputeActiveCells()
+{
+    const int64_t cells = CellCount64();
+    if (m_nx <= 0 || m_ny <= 0 || m_nz <= 0 || cells > std::numeric_limits<int32_t>::max())
+        return -114;
+    const std::size_t n = std::size_t(cells);
+    // A grid file without ACTNUM has every cell active.
+    if (!m_actnum->empty() && m_actnum->size() != n)
+        return kEclRecordCorrupt;
+    const auto actnum = [&](std::size_t c) { return m_actnum->empty() ? 1 : (*m_actnum)[c]; };
+
+    m_activeList.clear();
+    int32_t active = 0;
+    if (m_porosityMode == 1 || m_porosityMode == 2) {
+        m_activeMap.assign(2 * n, -1);
+        for (std::size_t c = 0; c < n; ++c)
+            if ((actnum(c) & ~2) != 0) {
+                m_activeMap[c] = active++;
+                m_activeList.push_back(int32_t(c));
+            }
+        for (std::size_t c = 0; c < n; ++c)
+            if (actnum(c) != 0) {
+                m_activeMap[n + c] = active++;
+                m_activeList.push_back(int32_t(n + c));
+            }
+    } else {
+        // A cell without pore volume (an INIT without "PORV" has none) is inactive.
+        const std::vector<float>& porv = *m_porv;
+        m_activeMap.assign(n, -1);
+        for (std::size_t c = 0; c < n; ++c)
+            if (actnum(c) != 0 && c < porv.size() && porv[c] != 0.0f) {
+                m_activeMap[c] = active++;
+                m_activeList.push_back(int32_t(c));
+            }
+    }
+    std::cout << " Total cells :" << n << " No. of Active cells in Matrix and Fracture:  " << active << std::endl;
+    return 0;
+}
+
+int tlvGeologicalModel::GetCellPointCoordinates(std::vector<double>& coordinates) const
+{
+    if (!m_gridGeometry)
+        return -1;
+    const std::vector<tlvCellGeometry>& cells = *m_gridGeometry->m_cells;
+    std::size_t points = 0;
+    for (const tlvCellGeometry& cell : cells)
+        points += cell.m_points.size();
+    coordinates.reserve(coordinates.size() + 3 * points);
+    for (const tlvCellGeometry& cell : cells)
+        for (const tlvPoint3f& p : cell.m_points) {
+            coordinates.push_back(p.x);
+            coordinates.push_back(p.y);
+            coordinates.push_back(p.z);
+        }
+    return 0;
+}
+
+int tlvGeologicalModel::ListActiveCells()
+{
+    m_topActiveCells.clear();
+    if (m_nx <= 0 || m_ny <= 0 || m_nz <= 0)
+        return -114;
+    for (int64_t j = 0; j < m_ny; ++j)
+        for (int64_t i = 0; i < m_nx; ++i)
+            for (int64_t k = 0; k < m_nz; ++k) {
+                const int64_t n = i + int64_t(m_nx) * (j + int64_t(m_ny) * k);
+                if (IsActive(n)) {
+                    m_topActiveCells.push_back(m_activeMap[std::size_t(n)]);
+                    break;
+                }
+            }
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "results/tlvReservoirModel.h"
+#include "util/tlvIdPtrVector.h"
+#include "util/tlvIdVector.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The process-wide holder of every loaded case, by id (counting from 1, never reused), with the
+// current case and the case being loaded. Cases live until the program ends.
+//
+// Case opens run on the loader thread while the UI thread reads the progress text, selects
+// cases and lists them: every member is guarded by one lock, so the UI thread reaches cases only
+// through the functions below. A case is registered only once its load has completed, and a
+// case that is still loading is reached by no function but GetLoadingFileName.
+class tlvResModelManager {
+public:
+    tlvResModelManager();
+    virtual ~tlvResModelManager();
+    tlvResModelManager(const tlvResModelManager&) = delete;
+    tlvResModelManager& operator=(const tlvResModelManager&) = delete;
+
+    // Builds the file set of a new case from the path's base, loads it and registers it as the
+    // current case. 0 (with the new id in *newId), or -109, -110 or the load's code; a failed
+    // open registers nothing.
+    int OpenCase(const std::string& path, unsigned char unified, const std::string& options,
+                 const std::vector<int>& stepNumbers, int* newId = nullptr);
+    // Registers a completed case under the next id and makes it current. Always 0.
+    int AddModel(std::unique_ptr<tlvReservoirModel> model, int* newId = nullptr);
+
+    std::string GetCurrentModelName() const;
+    std::string GetLoadingFileName() const;
+    // The id when a case has it (it becomes current); minus the id otherwise.
+    int SelectModel(int id);
+    tlvReservoirModel* GetCurrentModel() const;
+    int GetCurrentId() const;
+    tlvReservoirModel* FindModel(int id) const;
+    // The ids of all cases in load order; empty while no case is loaded.
+    std::vector<int> GetModelIds() const;
+
+    int GetNumberLimit() const { return m_numberLimit; }
+    int GetMissLimit() const { return m_missLimit; }
+
+private:
+    mutable std::mutex m_mutex;
+    std::shared_ptr<utils::tlvIdPtrVector<int, tlvReservoirModel>> m_models;
+    std::shared_ptr<utils::tlvIdVector<std::string, int>> m_loadCounts;
+    tlvReservoirModel* m_currentModel = nullptr;
+    tlvReservoirModel* m_loadingModel = nullptr;
+    int m_currentId = 0;
+    int m_idCounter = 0;
+    int m_missLimit = 10000;
+    int m_numberLimit = 10000;
+    // The case of the running (or the last failed) open until it is registered.
+    std::unique_ptr<tlvReservoirModel> m_pendingModel;
+};
+
+// The case manager of the process, created before the application starts.
+extern std::shared_ptr<tlvResModelManager> g_resModelManager;

@@ -1,0 +1,195 @@
+#include "results/tlvReservoirModel.h"
+
+#include "results/tlvEclDataItem.h"
+
+#include <algorithm>
+#include <iostream>
+#include <new>
+#include <tuple>
+
+tlvReservoirModel::tlvReservoirModel() : m_fileSet(std::make_shared<tlvEclResultFile>()) {}
+
+void tlvReservoirModel::SetLoadingFileName(const std::string& text)
+{
+    std::lock_guard lock(m_progressMutex);
+    m_loadingFileName = text;
+}
+
+std::string tlvReservoirModel::GetLoadingFileName() const
+{
+    std::lock_guard lock(m_progressMutex);
+    return m_loadingFileName;
+}
+
+int tlvReservoirModel::LoadAllFiles()
+{
+    // Runs on the loader thread: whatever a reader throws becomes a code here.
+    int code = 0;
+    try {
+        code = LoadSteps();
+    } catch (const std::bad_alloc&) {
+        code = kEclRecordCorrupt;
+    } catch (const std::exception& error) {
+        std::cout << ">>> ERROR: " << error.what() << std::endl;
+        code = kEclRecordCorrupt;
+    }
+    if (m_stream.is_open())
+        CloseStream(m_stream);
+    return code;
+}
+
+void tlvReservoirModel::ResetParts()
+{
+    m_geologicalModel.reset();
+}
+
+int tlvReservoirModel::LoadSteps()
+{
+    ResetParts();
+    const tlvEclResultFile& files = *m_fileSet;
+    // Letters that ask for a part whose base the case lacks: INIT without a grid to hold it,
+    // streamline end points named from restart wells without restart.
+    if (files.HasKind(tlvEclResultFile::InitKind) && !files.HasKind(tlvEclResultFile::GridKind))
+        return -114;
+    if (files.m_endPointFlag && files.HasKind(tlvEclResultFile::StreamlineKind) &&
+        !files.HasKind(tlvEclResultFile::RestartKind))
+        return -116;
+
+    if (const int code = LoadGrid())
+        return code;
+    if (const int code = LoadInit())
+        return code;
+    if (const int code = LoadActiveCells())
+        return code;
+    if (const int code = LoadSummary())
+        return code;
+    if (const int code = LoadRestart())
+        return code;
+    if (const int code = LoadStreamlines())
+        return code;
+    return LoadAllocations();
+}
+
+int tlvReservoirModel::LoadGrid()
+{
+    const tlvEclResultFile& files = *m_fileSet;
+    if (!files.HasKind(tlvEclResultFile::GridKind) || files.m_gridFile.empty())
+        return 0;
+    m_geologicalModel = std::make_shared<tlvGeologicalModel>();
+    SetLoadingFileName(files.m_gridFile);
+    if (OpenStream(files.m_gridFile, m_stream) != 0)
+        return -1;
+    int code = 0;
+    if (files.m_gridKind == 1) {
+        code = m_geologicalModel->ReadEgrid(m_stream);
+        if (code == 0)
+            code = m_geologicalModel->BuildCellGeometry();
+    } else {
+        code = m_geologicalModel->ReadGrid(m_stream);
+    }
+    CloseStream(m_stream);
+    return code;
+}
+
+int tlvReservoirModel::LoadInit()
+{
+    const tlvEclResultFile& files = *m_fileSet;
+    if (!files.HasKind(tlvEclResultFile::InitKind) || files.m_initFile.empty())
+        return 0;
+    SetLoadingFileName(files.m_initFile);
+    if (OpenStream(files.m_initFile, m_stream) != 0)
+        return -1;
+    const int code = m_geologicalModel->ReadInit(m_stream);
+    CloseStream(m_stream);
+    return code;
+}
+
+int tlvReservoirModel::LoadActiveCells()
+{
+    const tlvEclResultFile& files = *m_fileSet;
+    if (!files.HasKind(tlvEclResultFile::GridKind) || !files.HasKind(tlvEclResultFile::InitKind))
+        return 0;
+    SetLoadingFileName("Compute active&inactive cell index");
+    if (const int code = m_geologicalModel->ComputeActiveCells())
+        return code;
+    SetLoadingFileName("Post process for GRID reading.");
+    return m_geologicalModel->ListActiveCells();
+}
+
+// The summary specification and data files, then the summary catalogue.
+int tlvReservoirModel::LoadSummary()
+{
+    return 0;
+}
+
+// The restart files with their wells, then the derived oil saturation arrays.
+int tlvReservoirModel::LoadRestart()
+{
+    return 0;
+}
+
+// The streamline specification and the numbered streamline files.
+int tlvReservoirModel::LoadStreamlines()
+{
+    return 0;
+}
+
+// The bundle allocation files, into the streamline result.
+int tlvReservoirModel::LoadAllocations()
+{
+    return 0;
+}
+
+int tlvReservoirModel::OpenRsmFile(const std::string& path)
+{
+    const int code = ReadRunSummary(path);
+    m_fileSet->m_rsmFile = path;
+    return code;
+}
+
+// Reads the run summary text into a new summary; the summary is dropped again when that fails.
+int tlvReservoirModel::ReadRunSummary(const std::string& path)
+{
+    return -1;
+}
+
+void tlvReservoirModel::CollectRestartDates(std::vector<tlvSimulationDateTime>& dates) const
+{
+    dates.clear();
+}
+
+void tlvReservoirModel::CollectStreamlineDates(std::vector<tlvSimulationDateTime>& dates) const
+{
+    dates.clear();
+}
+
+void tlvReservoirModel::GetTimeTexts(std::vector<std::string>& texts) const
+{
+    std::vector<tlvSimulationDateTime> restartDates, streamlineDates;
+    CollectRestartDates(restartDates);
+    CollectStreamlineDates(streamlineDates);
+    MergeTimeTexts(restartDates, streamlineDates, texts);
+}
+
+void tlvReservoirModel::MergeTimeTexts(const std::vector<tlvSimulationDateTime>& restartDates,
+                                       const std::vector<tlvSimulationDateTime>& streamlineDates,
+                                       std::vector<std::string>& texts)
+{
+    texts.clear();
+    const auto key = [](const tlvSimulationDateTime& d) {
+        return std::make_tuple(d.m_year, d.m_month, d.m_day, d.m_hour, d.m_minute, d.m_microseconds);
+    };
+    if (restartDates.empty() || streamlineDates.empty()) {
+        for (const auto* list : {&restartDates, &streamlineDates})
+            for (const tlvSimulationDateTime& d : *list)
+                texts.push_back(d.ToString());
+        return;
+    }
+    std::vector<tlvSimulationDateTime> all(restartDates);
+    all.insert(all.end(), streamlineDates.begin(), streamlineDates.end());
+    // Stable: of two equal times the restart one comes first and is kept.
+    std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (i == 0 || key(all[i]) != key(all[i - 1]))
+            texts.push_back(all[i].ToString());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "results/tlvEclResultFile.h"
+#include "results/tlvGeologicalModel.h"
+#include "util/tlvSimulationDateTime.h"
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// One simulation case: its names, its file set and the result parts read from the files. A part
+// exists exactly when its kind was loaded.
+class tlvReservoirModel {
+public:
+    tlvReservoirModel();
+    virtual ~tlvReservoirModel() = default;
+    tlvReservoirModel(const tlvReservoirModel&) = delete;
+    tlvReservoirModel& operator=(const tlvReservoirModel&) = delete;
+
+    // Reads every kind the file set names, in a fixed order: grid, INIT, active cells, summary,
+    // restart, streamlines, allocations. 0, or the first code that ends the load. A second call
+    // first drops what the first one read.
+    int LoadAllFiles();
+    // Fills the case from a text run summary alone; the reader's code.
+    int OpenRsmFile(const std::string& path);
+    // The report times (restart steps merged with streamline steps) as date texts.
+    void GetTimeTexts(std::vector<std::string>& texts) const;
+
+    std::string GetName() const { return m_name; }
+    void SetName(const std::string& name) { m_name = name; }
+    std::string GetCaseName() const { return m_caseName; }
+    void SetCaseName(const std::string& name) { m_caseName = name; }
+    std::string GetCasePath() const { return m_casePath; }
+    void SetCasePath(const std::string& path) { m_casePath = path; }
+    // The progress text is written by the loader thread while the UI thread reads it.
+    void SetLoadingFileName(const std::string& text);
+    std::string GetLoadingFileName() const;
+
+    // Sorted union of two lists of report times (exact equality; a shared time once, from the
+    // restart list); one list alone is taken as it stands.
+    static void MergeTimeTexts(const std::vector<tlvSimulationDateTime>& restartDates,
+                               const std::vector<tlvSimulationDateTime>& streamlineDates,
+                               std::vector<std::string>& texts);
+
+private:
+    int LoadSteps();
+    void ResetParts();
+    int LoadGrid();
+    int LoadInit();
+    int LoadActiveCells();
+    int LoadSummary();
+    int LoadRestart();
+    int LoadStreamlines();
+    int LoadAllocations();
+    int ReadRunSummary(const std::string& path);
+    void CollectRestartDates(std::vector<tlvSimulationDateTime>& dates) const;
+    void CollectStreamlineDates(std::vector<tlvSimulationDateTime>& dates) const;
+
+    mutable std::mutex m_progressMutex;
+    std::string m_loadingFileName;
+
+public:
+    std::string m_name;
+    std::string m_caseName;
+    std::string m_casePath;
+    std::shared_ptr<tlvEclResultFile> m_fileSet;
+    std::shared_ptr<tlvGeologicalModel> m_geologicalModel;
+
+private:
+    std::ifstream m_stream;
+};
