@@ -5,4 +5,6 @@ set(GEOMETRY_ALGORITHM
   KMeans.cpp
   covarSpherical.cpp
   tlvGsKriging.cpp
+  tlvGContourLine.cpp
+  tlvGContour.cpp
 )

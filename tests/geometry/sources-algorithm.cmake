@@ -2,4 +2,5 @@ set(GEOMETRY_TESTS_ALGORITHM
   tlvVoronoiTest.cpp
   KMeansTest.cpp
   tlvGsKrigingTest.cpp
+  tlvGContourTest.cpp
 )
