@@ -1,3 +1,10 @@
 # Streamlines and allocations.
 set(RESULTS_STREAMLINE
+  AllocationLine.cpp
+  TraceSwitches.cpp
+  WellPairTables.cpp
+  tlvEclSlnAln.cpp
+  tlvEclStreamLineBank.cpp
+  tlvEclStreamLineResult.cpp
+  tlvEclStreamLineStrip.cpp
 )

@@ -1,2 +1,5 @@
 set(RESULTS_TESTS_STREAMLINE
+  AllocationReaderTest.cpp
+  StreamLineFiles.cpp
+  StreamLineResultTest.cpp
 )

@@ -1,0 +1,7 @@
+#include "results/TraceSwitches.h"
+
+std::array<std::atomic<int>, 8>& TraceSwitches()
+{
+    static std::array<std::atomic<int>, 8> switches{};
+    return switches;
+}

@@ -1,0 +1,108 @@
+#include "results/tlvEclSlnAln.h"
+
+#include "results/AllocationLine.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include <array>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+enum Column { Date, OilProdRate, GasProdRate, WtrProdRate, WtrInjRate, GasInjRate, Pressure, PatternSet,
+              StartWellId, EndWellId, PoreVol, AlloFac, ColumnCount };
+
+constexpr std::array<const char*, ColumnCount> kColumnNames = {
+    "Date", "OilProdRate", "GasProdRate", "WtrProdRate", "WtrInjRate", "GasInjRate",
+    "Pressure", "PatternSet", "StartWellId", "EndWellId", "PoreVol", "AlloFac"};
+
+// A header without one of the names leaves that field empty (0 for numbers).
+const std::string& TextAt(const std::vector<std::string>& fields, int column)
+{
+    static const std::string empty;
+    return column < 0 ? empty : fields[static_cast<size_t>(column)];
+}
+
+double NumberAt(const std::vector<std::string>& fields, int column)
+{
+    return column < 0 ? 0.0 : boost::lexical_cast<double>(fields[static_cast<size_t>(column)]);
+}
+
+void AddOnce(utils::tlvIdVector<std::string, std::string>& list, const std::string& text)
+{
+    if (list.IndexOf(text) < 0)
+        list.Add(text, text);
+}
+
+} // namespace
+
+tlvSlnAlnDateGroup* tlvEclSlnAln::AddDateGroup(const std::string& dateText)
+{
+    m_dateGroups.Add(dateText, std::make_unique<tlvSlnAlnDateGroup>());
+    return m_dateGroups.Back();
+}
+
+int tlvEclSlnAln::ReadFile(const std::string& narrowPath)
+{
+    std::ifstream in(narrowPath);
+    if (!in)
+        return -109;
+
+    std::vector<std::string> fields;
+    std::vector<std::string> comments;
+    int code = ReadAllocationLine(in, fields, comments);
+    if (code != 0)
+        return code;
+
+    std::array<int, ColumnCount> columns;
+    columns.fill(-1);
+    const size_t headerCount = fields.size();
+    for (size_t i = 0; i < headerCount; ++i)
+        for (int c = 0; c < ColumnCount; ++c)
+            if (fields[i] == kColumnNames[static_cast<size_t>(c)])
+                columns[static_cast<size_t>(c)] = static_cast<int>(i); // a repeated name: the later column
+
+    int lineNumber = 1;
+    while (!in.eof()) {
+        code = ReadAllocationLine(in, fields, comments);
+        ++lineNumber;
+        if (code != 0)
+            return code;
+        if (fields.empty())
+            continue;
+        if (fields.size() != headerCount) {
+            std::cout << "-> Error in reading line " << lineNumber << std::endl;
+            return kAllocationFieldCount;
+        }
+
+        auto record = std::make_unique<tlvSlnAlnRecord>();
+        try {
+            record->OilProdRate = NumberAt(fields, columns[OilProdRate]);
+            record->WtrProdRate = NumberAt(fields, columns[WtrProdRate]);
+            record->GasProdRate = NumberAt(fields, columns[GasProdRate]);
+            record->WtrInjRate = NumberAt(fields, columns[WtrInjRate]);
+            record->GasInjRate = NumberAt(fields, columns[GasInjRate]);
+            record->Pressure = NumberAt(fields, columns[Pressure]);
+            record->AlloFac = NumberAt(fields, columns[AlloFac]);
+            record->PoreVol = NumberAt(fields, columns[PoreVol]);
+        } catch (const boost::bad_lexical_cast&) {
+            std::cout << "-> Error in reading line " << lineNumber << std::endl;
+            return kAllocationBadNumber;
+        }
+        record->StartWellId = TextAt(fields, columns[StartWellId]);
+        record->EndWellId = TextAt(fields, columns[EndWellId]);
+        record->PatternSet = TextAt(fields, columns[PatternSet]);
+        record->Date = TextAt(fields, columns[Date]);
+
+        tlvSlnAlnDateGroup* group = m_dateGroups.Find(record->Date);
+        if (!group)
+            group = AddDateGroup(record->Date);
+        AddOnce(m_wellIds, record->StartWellId);
+        AddOnce(m_wellIds, record->EndWellId);
+        AddOnce(m_patternSets, record->PatternSet);
+        const std::string key = record->StartWellId + "|" + record->EndWellId;
+        group->m_records.Add(key, std::move(record));
+    }
+    return 0;
+}
