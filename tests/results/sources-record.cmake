@@ -1,3 +1,4 @@
 set(RESULTS_TESTS_RECORD
   EclDataItemTest.cpp
+  EclDataItemRealFilesTest.cpp
 )

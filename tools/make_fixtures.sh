@@ -1,0 +1,46 @@
+#!/bin/sh
+# Regenerates the simulator result files under tests/data from the decks there, with the OPM
+# Flow simulator. The results are committed, so neither CI nor a fresh build needs the simulator.
+#
+#   tools/make_fixtures.sh
+#
+# Each tests/data/<case>/<CASE>.DATA of CASES is run in its own folder; for the decks listed in NUMBERED a
+# copy without UNIFOUT is run in tests/data/<case>-numbered/ for numbered summary and restart
+# files. Only the result files are kept (not the simulator's print and debug files).
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+data="$root/tests/data"
+CASES="cp3x2x2 box4x3x1"
+NUMBERED="cp3x2x2"
+
+if ! command -v flow >/dev/null 2>&1; then
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    $sudo apt-get install -y libopm-simulators-bin
+fi
+
+run_case() {
+    folder=$1
+    deck=$(ls "$folder"/*.DATA)
+    base=$(basename "$deck" .DATA)
+    # Old results first, so a file the simulator no longer writes does not linger.
+    find "$folder" -maxdepth 1 -type f ! -name '*.DATA' -delete
+    (cd "$folder" && flow "$base.DATA" --output-dir=. >/dev/null)
+    rm -f "$folder/$base.PRT" "$folder/$base.DBG" "$folder/$base.INFOSTEP" "$folder/$base.INFOITER" \
+          "$folder/$base.OPM_PARSER_ERRORS"
+    echo "$folder: $(ls "$folder" | grep -v '\.DATA$' | tr '\n' ' ')"
+}
+
+for name in $NUMBERED; do
+    mkdir -p "$data/$name-numbered"
+    for deck in "$data/$name"/*.DATA; do
+        grep -v '^UNIFOUT' "$deck" > "$data/$name-numbered/$(basename "$deck")"
+    done
+done
+
+for name in $CASES; do
+    run_case "$data/$name"
+done
+for name in $NUMBERED; do
+    run_case "$data/$name-numbered"
+done
