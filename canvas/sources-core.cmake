@@ -15,4 +15,30 @@ set(CANVAS_CORE
   tlvFontStyle.cpp
   tlvColorTable.h
   tlvColorTable.cpp
+  tlvCanvasBase.h
+  tlvTransform2D.h
+  tlvTransform2D.cpp
+  tlvCanvasOperationMode.h
+  tlvPlotAnotation.h
+  tlvPlotAnotation.cpp
+  tlvPlotLegend.h
+  tlvPlotAxis2D.h
+  tlvPlotAxis2D.cpp
+  tlvPlotObject.h
+  tlvPlotObject.cpp
+  tlvPlotObjectFactory.h
+  tlvPlotObjectFactory.cpp
+  tlvPlotSelectionInfo.h
+  tlvPlotShape.h
+  tlvPlotShape.cpp
+  tlvPlotWellTrack.h
+  tlvPlotWellTrack.cpp
+  tlvShapePolygon.h
+  tlvShapePolygon.cpp
+  tlvPlotShapeContainer.h
+  tlvPlotShapeContainer.cpp
+  tlvViewport.h
+  tlvViewport.cpp
+  tlvCanvas2D.h
+  tlvCanvas2D.cpp
 )

@@ -19,9 +19,12 @@ public:
     std::uint64_t m_symbolSize = 5; // half-extent in pixels
 };
 
-// Draws the marker of style at screen (x, y): sets pen and brush from the style and draws its
-// shape; an unknown symbol sets pen and brush but draws no shape. Nothing when the style is
-// not visible.
+// Draws the marker shape of symbol at screen (x, y) with half-extent s using the current pen and
+// brush; the square is filled only when filled is set. An unknown symbol draws nothing.
+void DrawMarkerShape(tlvCanvasRenderer& renderer, int symbol, int x, int y, int s, bool filled);
+
+// Sets pen (border colour and dash; width 0 when the border is hidden) and brush from the style,
+// then draws its shape at its own symbol size. Nothing when the style is not visible.
 void DrawPointMarker(tlvCanvasRenderer& renderer, const tlvPointStyle& style, int x, int y);
 
 } // namespace talven::canvas

@@ -1,0 +1,168 @@
+#include "canvas/tlvPlotObject.h"
+
+#include "canvas/render/tlvCanvasRenderer.h"
+#include "canvas/tlvPlotAxis2D.h"
+#include "canvas/tlvShapePolygon.h"
+#include "canvas/tlvViewport.h"
+
+#include <cmath>
+
+namespace talven::canvas {
+
+tlvPlotObject::tlvPlotObject(std::int64_t id)
+    : tlvCanvasBase(id), m_region(std::make_shared<tlvPlotRegion>()),
+      m_xAxis(std::make_shared<tlvPlotAxis2D>(tlvPlotAxis2D::HORIZONTAL)),
+      m_yAxis(std::make_shared<tlvPlotAxis2D>(tlvPlotAxis2D::VERTICAL))
+{
+}
+
+tlvPlotObject::~tlvPlotObject() = default;
+
+void tlvPlotObject::Draw(tlvCanvasRenderer&) {}
+
+int tlvPlotObject::SelectPointsInRect(int, int, int, int)
+{
+    return 0;
+}
+
+int tlvPlotObject::HitTest(int, int)
+{
+    return -1;
+}
+
+bool tlvPlotObject::AddScreenPoint(int, int)
+{
+    return false;
+}
+
+void tlvPlotObject::ClearSelection() {}
+
+void tlvPlotObject::FitToData() {}
+
+void tlvPlotObject::DrawLegend(tlvCanvasRenderer&) {}
+
+tlvPlotLegend* tlvPlotObject::GetLegend()
+{
+    return nullptr;
+}
+
+void tlvPlotObject::CopyRanges(const tlvPlotObject& other)
+{
+    m_xAxis->m_min = other.m_xAxis->m_min;
+    m_xAxis->m_max = other.m_xAxis->m_max;
+    m_yAxis->m_min = other.m_yAxis->m_min;
+    m_yAxis->m_max = other.m_yAxis->m_max;
+    UpdateTransform();
+}
+
+void tlvPlotObject::UpdateTransform()
+{
+    m_transform.m_xMin = m_xAxis->m_min;
+    m_transform.m_xMax = m_xAxis->m_max;
+    m_transform.m_yMin = m_yAxis->m_min;
+    m_transform.m_yMax = m_yAxis->m_max;
+    m_transform.UpdateScales();
+}
+
+void tlvPlotObject::SetColor(std::uint32_t colour)
+{
+    m_xAxis->m_tickFont.m_color = colour;
+    m_xAxis->m_title.m_font.m_color = colour;
+    m_yAxis->m_tickFont.m_color = colour;
+    m_yAxis->m_title.m_font.m_color = colour;
+}
+
+void tlvPlotObject::ShowAxes(bool flag)
+{
+    for (int bit = 0; bit < 4; ++bit) {
+        m_xAxis->SetSideFlag(bit, flag);
+        m_yAxis->SetSideFlag(bit, flag);
+    }
+}
+
+void tlvPlotObject::LinkToMaster(const tlvPlotObject& master)
+{
+    if (master.HasMaster() || &master == this) {
+        m_linkedObjectId = kRefusedMasterId;
+        return;
+    }
+    m_linkedObjectId = static_cast<int>(master.m_id);
+    m_linkMode = LINK_BOTH;
+    CopyRanges(master);
+}
+
+void tlvPlotObject::DrawRegion(tlvCanvasRenderer& renderer, bool after)
+{
+    if (after && m_drawRegionOutline) {
+        renderer.SetLineStyle(m_regionOutlineStyle);
+        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
+        for (std::size_t i = 0; i < m_region->Size(); ++i) {
+            const tlvShapePolygon* polygon = m_region->At(i);
+            if (polygon == nullptr || polygon->m_vertices.empty())
+                continue;
+            const auto& first = polygon->m_vertices.front();
+            renderer.MoveTo(ToScreenX(first.x), ToScreenY(first.y));
+            for (std::size_t k = 1; k < polygon->m_vertices.size(); ++k)
+                renderer.LineTo(ToScreenX(polygon->m_vertices[k].x), ToScreenY(polygon->m_vertices[k].y));
+        }
+    }
+    if (!m_clipToRegion || m_region->Size() == 0)
+        return;
+    if (after) {
+        renderer.PopClip();
+        return;
+    }
+    renderer.PushClip();
+    std::vector<tlvScreenPolygon> polygons;
+    polygons.reserve(m_region->Size());
+    for (std::size_t i = 0; i < m_region->Size(); ++i) {
+        tlvScreenPolygon points;
+        if (const tlvShapePolygon* polygon = m_region->At(i)) {
+            points.reserve(polygon->m_vertices.size());
+            for (const auto& v : polygon->m_vertices)
+                points.push_back({ToScreenX(v.x), ToScreenY(v.y)});
+        }
+        polygons.push_back(std::move(points));
+    }
+    renderer.ClipToPolygons(polygons);
+}
+
+void tlvPlotObject::AdjustAspect()
+{
+    if (m_viewport == nullptr || !m_viewport->m_aspectLock)
+        return;
+    const double r = m_viewport->m_aspectFactor;
+    // A factor that was never set (lock switched on before the layout) would divide by zero.
+    if (!(r > 0.0) || !std::isfinite(r))
+        return;
+    const double dx = m_xAxis->m_max - m_xAxis->m_min;
+    const double dy = m_yAxis->m_max - m_yAxis->m_min;
+    if (dx / dy > 1.0) {
+        const double middle = (m_yAxis->m_min + m_yAxis->m_max) * 0.5;
+        m_yAxis->m_min = middle - dx / 2.0 / r;
+        m_yAxis->m_max = middle + dx / 2.0 / r;
+    } else {
+        const double middle = (m_xAxis->m_min + m_xAxis->m_max) * 0.5;
+        m_xAxis->m_min = middle - dy * r / 2.0;
+        m_xAxis->m_max = middle + dy * r / 2.0;
+    }
+}
+
+void tlvPlotObject::SetRanges(double xMin, double xMax, double yMin, double yMax)
+{
+    m_xAxis->m_min = xMin;
+    m_xAxis->m_max = xMax;
+    m_yAxis->m_min = yMin;
+    m_yAxis->m_max = yMax;
+}
+
+void tlvPlotObject::ApplyDataRanges(double xMin, double xMax, double yMin, double yMax)
+{
+    const double dx = std::fabs(xMin - xMax) * m_paddingRatio;
+    const double dy = std::fabs(yMin - yMax) * m_paddingRatio;
+    SetRanges(xMin - dx, xMax + dx, yMin - dy, yMax + dy);
+    AdjustAspect();
+    UpdateTransform();
+}
+
+} // namespace talven::canvas
