@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,12 +23,18 @@ public:
     tlvIdPtrVector& operator=(tlvIdPtrVector&&) noexcept = default;
     virtual ~tlvIdPtrVector() = default;
 
-    // Takes ownership of value (which may be null).
-    void Add(const K& key, T* value) { Add(key, std::unique_ptr<T>(value)); }
-    void Add(const K& key, std::unique_ptr<T> value)
+    // Takes ownership of value. A null value is kept (lookups then give null), except in lists
+    // of texts, which refuse it; true when the entry was appended.
+    bool Add(const K& key, T* value) { return Add(key, std::unique_ptr<T>(value)); }
+    bool Add(const K& key, std::unique_ptr<T> value)
     {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (!value)
+                return false;
+        }
         m_values.push_back(std::move(value));
         m_keys.push_back(key);
+        return true;
     }
 
     T* Find(const K& key) const

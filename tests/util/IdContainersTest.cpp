@@ -1,5 +1,7 @@
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvIdVector.h"
+#include "util/tlvIPVectorManager.h"
+#include "util/tlvTreeDataMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,50 @@ TEST(IdVector, ValueFormFollowsTheSameRules)
     EXPECT_EQ(*counts.Find("CASE"), 3);
     EXPECT_EQ(counts.KeyAt(0), "OTHER");
     EXPECT_THROW(counts.At(2), std::out_of_range);
+}
+
+} // namespace
+
+namespace {
+
+TEST(IdPtrVector, ListsOfTextsRefuseNull)
+{
+    talven::utils::tlvIdPtrVector<int, std::string> texts;
+    EXPECT_FALSE(texts.Add(1, static_cast<std::string*>(nullptr)));
+    EXPECT_TRUE(texts.Add(2, new std::string("a")));
+    EXPECT_EQ(texts.Size(), 1u);
+}
+
+TEST(TreeDataMgr, IdsStartAtOneAndContinueAfterClear)
+{
+    talven::utils::tlvTreeDataMgr<int, std::string> registry;
+    EXPECT_EQ(registry.Add("SIM@3@0@ROOT"), 1);
+    EXPECT_EQ(registry.Add("SIM@3@0@ROOT"), 2); // the same text twice gives two ids
+    EXPECT_EQ(talven::utils::LookupTreeItemKey(registry, 2), "SIM@3@0@ROOT");
+    EXPECT_EQ(talven::utils::LookupTreeItemKey(registry, 0), "");
+    EXPECT_EQ(talven::utils::LookupTreeItemKey(registry, 9), "");
+    registry.Clear();
+    EXPECT_EQ(talven::utils::LookupTreeItemKey(registry, 1), "");
+    EXPECT_EQ(registry.Add("GEOGRID@INITPROP@PORO"), 3);
+
+    int keyword = 5;
+    talven::utils::tlvTreeDataMgr<int, talven::utils::tlvTreeDataMgrItem<int>> items;
+    const int id = items.Add(std::make_unique<talven::utils::tlvTreeDataMgrItem<int>>(&keyword));
+    EXPECT_EQ(items.Find(id)->GetData(), &keyword);
+}
+
+TEST(IPVectorManager, IdsStartAtZeroAndTheNewestIsCurrent)
+{
+    int deaths = 0;
+    talven::utils::tlvIPVectorManager<Tracked> models;
+    EXPECT_EQ(models.Add(new Tracked(deaths, 1)), 0);
+    EXPECT_EQ(models.Add(new Tracked(deaths, 2)), 1);
+    EXPECT_EQ(models.GetCurrentId(), 1);
+    EXPECT_EQ(models.Find(0)->m_tag, 1);
+    EXPECT_TRUE(models.Remove(0));
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(models.Add(new Tracked(deaths, 3)), 2);
+    EXPECT_EQ(models.Find(0), nullptr);
 }
 
 } // namespace
