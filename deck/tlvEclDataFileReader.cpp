@@ -1,0 +1,239 @@
+#include "deck/tlvEclDataFileReader.h"
+
+#include "deck/tlvDeckText.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+inline bool IsLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+inline bool IsSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool LooksNumeric(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+    });
+}
+
+} // namespace
+
+bool LooksLikeKeyword(std::string_view word)
+{
+    if (word.empty() || word.size() > 8)
+        return false;
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (!upper(word.front()))
+        return false;
+    return std::all_of(word.begin(), word.end(), [&](char c) {
+        return upper(c) || (c >= '0' && c <= '9') || c == '_' || c == '+' || c == '-';
+    });
+}
+
+int tlvEclDataFileReader::Open(const std::string& path)
+{
+    Close();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return -1;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0)
+        return -1;
+    m_buffer.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(m_buffer.data(), size)) {
+        m_buffer.clear();
+        return -1;
+    }
+    m_path = path;
+    m_pos = 0;
+    m_open = true;
+    return 0;
+}
+
+int tlvEclDataFileReader::Open(const std::wstring& path)
+{
+    return Open(tlvDeckText::Narrow(path));
+}
+
+void tlvEclDataFileReader::OpenText(std::string text, const std::string& name)
+{
+    Close();
+    m_buffer = std::move(text);
+    m_path = name;
+    m_open = true;
+}
+
+void tlvEclDataFileReader::Close()
+{
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
+    m_pos = 0;
+    m_open = false;
+}
+
+void tlvEclDataFileReader::SkipLineEnd()
+{
+    if (m_pos < m_buffer.size() && m_buffer[m_pos] == '\r')
+        ++m_pos;
+    if (m_pos < m_buffer.size() && m_buffer[m_pos] == '\n')
+        ++m_pos;
+}
+
+std::string_view tlvEclDataFileReader::RestOfLine()
+{
+    const std::size_t start = m_pos;
+    while (m_pos < m_buffer.size() && !IsLineEnd(m_buffer[m_pos]))
+        ++m_pos;
+    return std::string_view(m_buffer).substr(start, m_pos - start);
+}
+
+int tlvEclDataFileReader::CurrentLine() const
+{
+    const auto end = m_buffer.begin() + static_cast<std::ptrdiff_t>(std::min(m_pos, m_buffer.size()));
+    return 1 + static_cast<int>(std::count(m_buffer.begin(), end, '\n'));
+}
+
+int tlvEclDataFileReader::ReadKeywordLine(std::string& token, std::string& tail)
+{
+    if (!m_open)
+        return -1;
+    token.clear();
+    tail.clear();
+    const std::size_t size = m_buffer.size();
+    while (m_pos < size) {
+        const char c = m_buffer[m_pos];
+        if (c == ' ' || c == '\t' || IsLineEnd(c)) {
+            ++m_pos;
+            continue;
+        }
+        if (c == '-') {
+            if (m_pos + 1 < size && m_buffer[m_pos + 1] == '-') {
+                m_pos += 2;
+                tail.assign(RestOfLine());
+                continue;
+            }
+            // Step over the stray text so that the next call moves on.
+            while (m_pos < size && !IsSeparator(m_buffer[m_pos]))
+                ++m_pos;
+            return -1;
+        }
+        const std::size_t start = m_pos;
+        while (m_pos < size && m_buffer[m_pos] != ' ' && m_buffer[m_pos] != '\t' && !IsLineEnd(m_buffer[m_pos]))
+            ++m_pos;
+        token.assign(m_buffer, start, m_pos - start);
+        tail.assign(RestOfLine());
+        return m_pos >= size ? 0 : 1;
+    }
+    return 0;
+}
+
+int tlvEclDataFileReader::ReadLine(std::string& line)
+{
+    if (!m_open)
+        return -1;
+    RestOfLine();
+    SkipLineEnd();
+    line.assign(RestOfLine());
+    return 0;
+}
+
+int tlvEclDataFileReader::ReadRecord(std::vector<std::string>& values, std::string& comments)
+{
+    if (!m_open)
+        return -1;
+    values.clear();
+    comments.clear();
+    m_lastEnded = false;
+    m_lineStartWords.clear();
+    m_badRepeat.clear();
+    const std::size_t size = m_buffer.size();
+    const char* data = m_buffer.data();
+    bool lineStart = false;
+    const auto addComment = [&](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return;
+        if (!comments.empty())
+            comments += '\n';
+        comments.append(text.substr(first));
+    };
+    while (m_pos < size) {
+        const char c = data[m_pos];
+        if (IsSeparator(c)) {
+            if (IsLineEnd(c))
+                lineStart = true;
+            ++m_pos;
+            continue;
+        }
+        if (c == '/') {
+            ++m_pos;
+            addComment(RestOfLine());
+            m_lastEnded = true;
+            return 0;
+        }
+        if (c == '-' && m_pos + 1 < size && data[m_pos + 1] == '-') {
+            m_pos += 2;
+            addComment(RestOfLine());
+            continue;
+        }
+        if (c == '\'') {
+            const std::size_t start = ++m_pos;
+            while (m_pos < size && data[m_pos] != '\'' && !IsLineEnd(data[m_pos]))
+                ++m_pos;
+            values.emplace_back(data + start, m_pos - start);
+            if (m_pos < size && data[m_pos] == '\'')
+                ++m_pos;
+            lineStart = false;
+            continue;
+        }
+        const std::size_t start = m_pos;
+        while (m_pos < size && !IsSeparator(data[m_pos]) && data[m_pos] != '/' &&
+               !(data[m_pos] == '-' && m_pos + 1 < size && data[m_pos + 1] == '-' && m_pos > start))
+            ++m_pos;
+        const std::string_view value(data + start, m_pos - start);
+        if (lineStart && LooksLikeKeyword(value))
+            m_lineStartWords.emplace_back(value);
+        lineStart = false;
+        const std::size_t star = value.find('*');
+        if (star == std::string_view::npos || !AllDigits(value.substr(0, star))) {
+            // Text before the "*" that is not a count (a well-name template such as P*) is a value.
+            if (star != std::string_view::npos && LooksNumeric(value.substr(0, star)) && m_badRepeat.empty())
+                m_badRepeat.assign(value);
+            values.emplace_back(value);
+            continue;
+        }
+        long long count = 0;
+        tlvDeckText::ParseInt(value.substr(0, star), count);
+        const std::string_view repeated = value.substr(star + 1);
+        if (count < 0 || static_cast<unsigned long long>(count) > m_maxValues - std::min(m_maxValues, values.size())) {
+            // Skip the rest of the record; the values before the count stay.
+            while (m_pos < size && data[m_pos] != '/')
+                ++m_pos;
+            if (m_pos < size) {
+                ++m_pos;
+                RestOfLine();
+                m_lastEnded = true;
+            }
+            return kDeckRepeatTooLarge;
+        }
+        values.insert(values.end(), static_cast<std::size_t>(count), std::string(repeated));
+    }
+    // The end of the file cut the record short: the values read so far stand.
+    return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "deck/tlvEclDataBase.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Result codes of the deck reader.
+enum tlvDeckCode {
+    kDeckOk = 0,
+    kDeckBadStream = -1,       // no open file, or a lone "-" where a keyword was expected
+    kDeckNotOpen = -2,         // the deck or an include file does not open
+    kDeckIncludeCycle = -5,    // a file includes itself, directly or through others
+    kDeckIncludeTooDeep = -6,  // includes nested deeper than any real deck goes
+    kDeckRepeatTooLarge = -7,  // "N*" beyond what the record can hold
+    kDeckRecordNotEnded = -8,  // the end of the file cut a record short (no "/")
+    kDeckBadNumber = -9,       // a count that is not a whole number
+    kDeckMissingSlash = -10,   // a record ran on into the next keyword's line
+};
+
+// Reads deck text: keyword tokens, "/"-ended records and whole lines. The file is read in one
+// block and scanned in place; carriage returns count as line ends, so Windows decks read alike.
+class tlvEclDataFileReader : public tlvEclDataBase {
+public:
+    // Values a single record may hold when nothing better is known.
+    static constexpr std::size_t kDefaultMaxValues = std::size_t(1) << 24;
+
+    // 0, or -1 when the file does not open. Closes a file already open.
+    int Open(const std::string& path);
+    int Open(const std::wstring& path);
+    // Reads a text given in memory as if it were a file (used by tests and the editor).
+    void OpenText(std::string text, const std::string& name);
+    void Close();
+    bool IsOpen() const { return m_open; }
+    bool AtEnd() const { return m_pos >= m_buffer.size(); }
+
+    // 1 with a keyword token, 0 at the end of the file (a token cut by the end is still given),
+    // -1 for a bad stream or a lone "-".
+    int ReadKeywordLine(std::string& token, std::string& tail);
+    // One "/"-ended record; 0, -1 for a bad stream, -7 when a repeat count passes the bound (the
+    // record keeps the values before it). Comments are collected apart.
+    int ReadRecord(std::vector<std::string>& values, std::string& comments);
+    // The whole next line.
+    int ReadLine(std::string& line);
+    // The lines from the next one on, up to the first line that starts a keyword; used to keep
+    // what follows a keyword the book does not know.
+    template <typename IsKeywordLine>
+    void ReadRawLines(std::vector<std::string>& lines, IsKeywordLine isKeywordLine);
+
+    // After ReadRecord: whether a "/" ended it, and the keyword-shaped values that began a line.
+    bool LastRecordEnded() const { return m_lastEnded; }
+    const std::vector<std::string>& LastLineStartWords() const { return m_lineStartWords; }
+    // A value like "2.5*3" whose count is a number but not a whole one (kept as text).
+    const std::string& LastBadRepeat() const { return m_badRepeat; }
+    // 1-based line of the current position, for messages.
+    int CurrentLine() const;
+    std::size_t Position() const { return m_pos; }
+
+    std::string m_path;
+    std::size_t m_maxValues = kDefaultMaxValues;
+
+protected:
+    void SkipLineEnd();
+    std::string_view RestOfLine();
+
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    bool m_open = false;
+    bool m_lastEnded = false;
+    std::vector<std::string> m_lineStartWords;
+    std::string m_badRepeat;
+};
+
+// True for a word shaped like a deck keyword: a letter, then up to seven letters, digits or
+// "_", "+", "-".
+bool LooksLikeKeyword(std::string_view word);
+
+template <typename IsKeywordLine>
+void tlvEclDataFileReader::ReadRawLines(std::vector<std::string>& lines, IsKeywordLine isKeywordLine)
+{
+    RestOfLine();
+    SkipLineEnd();
+    while (!AtEnd()) {
+        const std::size_t start = m_pos;
+        const std::string_view line = RestOfLine();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos) {
+            std::string_view word = line.substr(first);
+            word = word.substr(0, word.find_first_of(" \t"));
+            const std::string_view rest = line.substr(first + word.size());
+            const std::size_t more = rest.find_first_not_of(" \t");
+            const bool alone = more == std::string_view::npos || rest.substr(more, 2) == "--";
+            if (isKeywordLine(word, alone)) {
+                m_pos = start;
+                return;
+            }
+        }
+        lines.emplace_back(line);
+        SkipLineEnd();
+    }
+}

@@ -1,0 +1,495 @@
+#include "deck/tlvEclDataFileReaderMFC.h"
+
+#include "deck/tlvDeckPath.h"
+#include "deck/tlvDeckText.h"
+#include "deck/tlvEclKeywordFile.h"
+#include "deck/tlvEclRecordMultiLine.h"
+#include "deck/tlvEclRecordUser.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::wstring kEndInclude = L"@endinclude";
+
+bool IsRowKind(int kind)
+{
+    return kind == tlvEclRecord::kMultiLine || kind == tlvEclRecord::kMultiTable || kind == tlvEclRecord::kMultiGrid;
+}
+
+bool IsValueKind(int kind)
+{
+    return kind == tlvEclRecord::kSingleLine || kind == tlvEclRecord::kGridProperty;
+}
+
+// Trims blanks and the private-use character U+F8F5 that some editors leave around names.
+std::wstring TrimToken(const std::wstring& token)
+{
+    const auto junk = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == 0xF8F5; };
+    std::size_t first = 0;
+    std::size_t last = token.size();
+    while (first < last && junk(token[first]))
+        ++first;
+    while (last > first && junk(token[last - 1]))
+        --last;
+    return token.substr(first, last - first);
+}
+
+bool IsDataToken(const std::wstring& token)
+{
+    if (token.size() < 3)
+        return true;
+    const wchar_t c = token.front();
+    return c == L'\'' || c == L'.' || c == L'/' || c == L'*' || (c >= L'0' && c <= L'9');
+}
+
+// Records of numbers only: a keyword name among their values means a "/" is missing. Records
+// with text items (report switches, names) may hold such words on purpose.
+bool HoldsNumbersOnly(const tlvEclRecordSingleLine& record)
+{
+    if (record.m_kind == tlvEclRecord::kGridProperty)
+        return true;
+    const auto items = record.GetItemDefinitions();
+    if (!items || items->GetItemCount() == 0)
+        return false;
+    for (std::size_t i = 0; i < items->GetItemCount(); ++i)
+        if (items->GetItem(i).m_itemType != tlvEclRecordItem::kNumber)
+            return false;
+    return true;
+}
+
+std::string CanonicalPath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? path : canonical.string();
+}
+
+} // namespace
+
+tlvEclDataFileReaderMFC::tlvEclDataFileReaderMFC()
+    : m_problems(std::make_shared<std::vector<tlvDeckProblem>>())
+    , m_includes(std::make_shared<IncludeState>())
+{
+}
+
+void tlvEclDataFileReaderMFC::AddProblem(int code, const std::string& text)
+{
+    m_problems->push_back({code, m_path, IsOpen() ? CurrentLine() : 0, text});
+}
+
+void tlvEclDataFileReaderMFC::UpdateValueBound(const tlvEclKeyword* keyword)
+{
+    // Once the grid size is known, no record can need more values than the corner depths of
+    // every cell; a larger repeat count is a fault of the deck, not a reason to allocate.
+    if (keyword->m_name != L"DIMENS" || keyword->GetRecordCount() == 0)
+        return;
+    const auto* record = dynamic_cast<const tlvEclRecordSingleLine*>(keyword->GetRecord(0));
+    if (!record || record->GetValues().size() < 3)
+        return;
+    long long n[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        if (!tlvDeckText::ParseInt(std::string_view(record->GetValues()[i]), n[i]) || n[i] < 1 || n[i] > 100000)
+            return;
+    const long long cells = n[0] * n[1] * n[2];
+    const long long bound = std::max<long long>(8 * cells + 6 * (n[0] + 1) * (n[1] + 1) * 2 + 1024, 1 << 20);
+    m_maxValues = static_cast<std::size_t>(std::min<long long>(bound, 1LL << 31));
+}
+
+const tlvEclKeyword* tlvEclDataFileReaderMFC::Lookup(const std::string& token, const tlvEclKeywordFile& book,
+                                                     std::wstring& name, bool& skip, bool summaryByLetter) const
+{
+    skip = false;
+    name = tlvDeckText::Wide(token);
+    if (name == L"CPR" && m_section == "RUNSPEC")
+        name = L"CPR_";
+    if (const tlvEclKeyword* found = book.Find(name))
+        return found;
+    name = TrimToken(name);
+    if (name.empty() || IsDataToken(name)) {
+        skip = true;
+        return nullptr;
+    }
+    if (const tlvEclKeyword* found = book.Find(name))
+        return found;
+    if (m_section == "SUMMARY")
+        return summaryByLetter ? book.FindPattern(std::wstring(1, name.front()) + L"_____") : book.FindPattern(name);
+    return nullptr;
+}
+
+int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFile& deck, const tlvEclKeywordFile& book)
+{
+    const std::string narrowPath = tlvDeckText::Narrow(path);
+    const std::string canonical = CanonicalPath(narrowPath);
+    std::vector<std::string>& stack = m_includes->stack;
+    if (std::find(stack.begin(), stack.end(), canonical) != stack.end())
+        return kDeckIncludeCycle;
+    if (stack.size() >= static_cast<std::size_t>(kMaxIncludeDepth))
+        return kDeckIncludeTooDeep;
+    if (Open(narrowPath) != 0)
+        return kDeckNotOpen;
+    if (m_folder.empty())
+        m_folder = tlvDeckText::Wide(DeckFolderOf(narrowPath));
+    stack.push_back(canonical);
+    m_result = kDeckOk;
+
+    std::string token;
+    std::string tail;
+    std::wstring name;
+    for (;;) {
+        const int read = ReadKeywordLine(token, tail);
+        if (read < 0) {
+            if (!IsOpen())
+                break;
+            continue;
+        }
+        if (token.empty())
+            break;
+        bool skip = false;
+        const tlvEclKeyword* found = Lookup(token, book, name, skip, false);
+        if (skip) {
+            if (read == 0)
+                break;
+            continue;
+        }
+        auto keyword = std::make_unique<tlvEclKeyword>();
+        tlvEclKeyword* current = keyword.get();
+        if (!found) {
+            // Not in the book: kept bare, with the lines that follow it up to the next keyword,
+            // so that saving the deck gives them back.
+            keyword->m_name = name;
+            keyword->m_known = false;
+            keyword->m_section = tlvDeckText::Wide(m_section);
+            keyword->m_rawTail = tail;
+            ReadRawLines(keyword->m_rawLines, [&](std::string_view word, bool alone) {
+                const std::wstring wide = tlvDeckText::Wide(std::string(word));
+                return (alone && LooksLikeKeyword(word)) || (!IsDataToken(wide) && book.Find(wide));
+            });
+            deck.Add(std::move(keyword));
+            continue;
+        }
+        keyword->CopyFrom(found);
+        if (found->m_pattern) {
+            keyword->m_name = name;
+            keyword->m_pattern = false;
+        }
+        if (tlvDeckText::Lower(keyword->m_type) == L"section")
+            m_section = tlvDeckText::Upper(tlvDeckText::Narrow(keyword->m_name));
+        keyword->m_section = tlvDeckText::Wide(m_section);
+        deck.Add(std::move(keyword));
+        if (!current->m_noRecord)
+            ParseKeywordRecords(current, &deck, &book, kDeckKeyword);
+        UpdateValueBound(current);
+        if (read == 0)
+            break;
+    }
+    Close();
+    stack.pop_back();
+    return m_result;
+}
+
+int tlvEclDataFileReaderMFC::ReadRecordChecked(std::vector<std::string>& values, const tlvEclKeyword* keyword,
+                                               const tlvEclKeywordFile* book)
+{
+    std::string comments;
+    const int read = ReadRecord(values, comments);
+    const std::string name = keyword ? tlvDeckText::Narrow(keyword->m_name) : std::string();
+    if (read == kDeckRepeatTooLarge)
+        AddProblem(kDeckRepeatTooLarge, "a repeat count in " + name + " passes the size of the record; the rest of the record is skipped");
+    if (!LastBadRepeat().empty())
+        AddProblem(kDeckBadNumber, "the repeat count of '" + LastBadRepeat() + "' in " + name + " is not a whole number");
+    if (!LastRecordEnded() && !values.empty())
+        AddProblem(kDeckRecordNotEnded, "the end of the file cuts a record of " + name + " short (no \"/\")");
+    if (book) {
+        for (const std::string& word : LastLineStartWords()) {
+            if (book->m_names->Find(tlvDeckText::Wide(word))) {
+                AddProblem(kDeckMissingSlash, "a record of " + name + " runs on into the keyword " + word + " (missing \"/\")");
+                break;
+            }
+        }
+    }
+    return read;
+}
+
+int tlvEclDataFileReaderMFC::ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclKeywordFile* deck,
+                                                 const tlvEclKeywordFile* book, int mode)
+{
+    if (!keyword)
+        return kDeckOk;
+    for (std::size_t i = 0; i < keyword->GetRecordCount(); ++i) {
+        tlvEclRecord* record = keyword->GetRecord(i);
+        if (!record)
+            continue;
+        if (record->m_kind == tlvEclRecord::kSingleLine && record->m_mode == tlvEclRecord::kModeNextLine) {
+            auto* single = static_cast<tlvEclRecordSingleLine*>(record);
+            std::string line;
+            ReadLine(line);
+            const std::size_t first = line.find_first_not_of(" \t");
+            const std::size_t last = line.find_last_not_of(" \t");
+            single->GetValues().assign(1, first == std::string::npos ? std::string() : line.substr(first, last - first + 1));
+        } else if (IsValueKind(record->m_kind)) {
+            auto* single = static_cast<tlvEclRecordSingleLine*>(record);
+            ReadRecordChecked(single->GetValues(), keyword, HoldsNumbersOnly(*single) ? book : nullptr);
+            if (mode == kSubKeywordAuto && single->GetValues().empty())
+                return kListEnded;
+            if (record->m_include == 1)
+                ReadIncludes(record, deck, book);
+        } else if (IsRowKind(record->m_kind)) {
+            int result = kDeckOk;
+            ReadRows(record, keyword, deck, mode, result);
+            if (mode == kSubKeywordAuto && record->m_loopKind == tlvEclRecord::kLoopAuto)
+                return result;
+        } else if (record->m_kind == tlvEclRecord::kUser) {
+            ReadSubKeywords(record, deck, book);
+        }
+    }
+    return kDeckOk;
+}
+
+void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book)
+{
+    auto* single = static_cast<tlvEclRecordSingleLine*>(record);
+    const auto items = single->GetItemDefinitions();
+    const std::size_t count = std::min(single->GetValues().size(), items ? items->GetItemCount() : 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (items->GetItem(i).m_itemType != tlvEclRecordItem::kFile)
+            continue;
+        const std::string path = ResolveDeckPath(tlvDeckText::Narrow(m_folder), single->GetValues()[i]);
+        tlvEclDataFileReaderMFC nested;
+        nested.m_section = m_section;
+        nested.m_folder = m_folder;
+        nested.m_maxValues = m_maxValues;
+        nested.m_problems = m_problems;
+        nested.m_includes = m_includes;
+        const int result = deck && book ? nested.ReadDeck(tlvDeckText::Wide(path), *deck, *book) : kDeckOk;
+        if (result == kDeckNotOpen)
+            AddProblem(kDeckNotOpen, "the include file " + path + " cannot be opened; it is skipped");
+        else if (result == kDeckIncludeCycle)
+            AddProblem(kDeckIncludeCycle, "the include file " + path + " includes itself; it is skipped");
+        else if (result == kDeckIncludeTooDeep)
+            AddProblem(kDeckIncludeTooDeep, "the include file " + path + " is nested too deep; it is skipped");
+        if (result != kDeckOk && result != kDeckNotOpen && m_result == kDeckOk)
+            m_result = result;
+        m_maxValues = std::max(m_maxValues, nested.m_maxValues);
+        if (deck) {
+            auto end = std::make_unique<tlvEclKeyword>();
+            end->m_name = kEndInclude;
+            end->m_noRecord = true;
+            end->m_type = L"System";
+            if (result != kDeckOk)
+                end->m_note = L"unread";
+            end->m_section = tlvDeckText::Wide(m_section);
+            deck->Add(std::move(end));
+        }
+    }
+}
+
+void tlvEclDataFileReaderMFC::ReadRows(tlvEclRecord* record, tlvEclKeyword* keyword, tlvEclKeywordFile* deck,
+                                       int mode, int& result)
+{
+    auto* rows = static_cast<tlvEclRecordMultiLine*>(record);
+    std::vector<std::string> values;
+    result = kDeckOk;
+    if (record->m_loopKind == tlvEclRecord::kLoopAuto) {
+        for (;;) {
+            ReadRecordChecked(values, keyword, nullptr);
+            if (values.empty())
+                break;
+            rows->AddRow(std::move(values));
+            values = {};
+        }
+        if (mode == kSubKeywordAuto && rows->GetRowCount() == 0)
+            result = kListEnded;
+        return;
+    }
+    if (record->m_loopKind != tlvEclRecord::kLoopKeyword && record->m_loopKind != tlvEclRecord::kLoopFormula)
+        return;
+    long long count = record->m_loopKind == tlvEclRecord::kLoopKeyword ? GetLoopCountFromKeyword(record, deck, keyword)
+                                                                        : GetLoopCountFromFormula(record, keyword);
+    if (count < 1)
+        count = 1;
+    for (long long r = 0; r < count; ++r) {
+        // Counted rows never run past the end of the file.
+        if (AtEnd())
+            break;
+        ReadRecordChecked(values, keyword, nullptr);
+        if (values.empty()) {
+            if (record->m_endsOnEmpty)
+                break;
+            if (AtEnd())
+                break;
+            if (rows->GetRowCount() > 0)
+                values = rows->GetRow(rows->GetRowCount() - 1);
+        }
+        rows->AddRow(std::move(values));
+        values = {};
+    }
+}
+
+void tlvEclDataFileReaderMFC::ReadSubKeywords(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book)
+{
+    auto* user = static_cast<tlvEclRecordUser*>(record);
+    const std::shared_ptr<tlvEclKeyword> subTemplate = user->GetSubKeywordTemplate();
+    if (!subTemplate || subTemplate->GetRecordCount() == 0)
+        return;
+    if (record->m_loopKind == tlvEclRecord::kLoopAuto) {
+        while (!AtEnd()) {
+            const std::size_t before = Position();
+            auto keyword = std::make_unique<tlvEclKeyword>();
+            keyword->CopyFrom(subTemplate.get());
+            if (ParseKeywordRecords(keyword.get(), deck, book, kSubKeywordAuto) == kListEnded)
+                break;
+            user->AddSubKeyword(std::move(keyword));
+            // A sub-keyword that reads nothing would never meet the end mark.
+            if (Position() == before)
+                break;
+        }
+    } else if (record->m_loopKind == tlvEclRecord::kLoopKeyword) {
+        long long count = GetLoopCountFromKeyword(record, deck, nullptr);
+        if (count < 1)
+            count = 1;
+        for (long long i = 0; i < count && !AtEnd(); ++i) {
+            auto keyword = std::make_unique<tlvEclKeyword>();
+            keyword->CopyFrom(subTemplate.get());
+            ParseKeywordRecords(keyword.get(), deck, book, kSubKeywordCounted);
+            user->AddSubKeyword(std::move(keyword));
+        }
+    }
+}
+
+int tlvEclDataFileReaderMFC::ReloadKeyword(const std::wstring& path, tlvEclKeyword* keyword, tlvEclKeywordFile* deck,
+                                           const tlvEclKeywordFile* book)
+{
+    if (Open(path) != 0)
+        return kDeckNotOpen;
+    if (!keyword || !book) {
+        Close();
+        return -1;
+    }
+    const std::string section = tlvDeckText::Narrow(keyword->m_section);
+    std::string token;
+    std::string tail;
+    std::wstring name;
+    int result = -1;
+    for (;;) {
+        const int read = ReadKeywordLine(token, tail);
+        if (read < 0)
+            continue;
+        if (token.empty())
+            break;
+        const std::wstring wide = tlvDeckText::Wide(token);
+        const bool isCpr = wide == L"CPR" && keyword->m_name == L"CPR_" && section == "RUNSPEC";
+        if (isCpr || (wide == keyword->m_name && !keyword->m_noRecord)) {
+            keyword->ClearValues();
+            result = ParseKeywordRecords(keyword, deck, book, kDeckKeyword);
+            break;
+        }
+        m_section = section;
+        bool skip = false;
+        const tlvEclKeyword* found = Lookup(token, *book, name, skip, true);
+        if (found && !found->m_noRecord) {
+            // Another keyword of the text: read past its values.
+            tlvEclKeywordFile scratch;
+            auto other = std::make_unique<tlvEclKeyword>();
+            other->CopyFrom(found);
+            tlvEclKeyword* current = other.get();
+            scratch.Add(std::move(other));
+            ParseKeywordRecords(current, &scratch, book, kDeckKeyword);
+        }
+        if (read == 0)
+            break;
+    }
+    Close();
+    return result;
+}
+
+long long GetLoopCountFromKeyword(const tlvEclRecord* record, const tlvEclKeywordFile* deck, const tlvEclKeyword* keyword)
+{
+    if (!record || !deck)
+        return -1;
+    const std::wstring control = tlvDeckText::TrimLeft(record->m_control);
+    const tlvEclKeyword* source = nullptr;
+    if (!control.empty() && control.front() == L'$') {
+        if (!keyword)
+            return -1;
+        source = keyword;
+    } else {
+        source = deck->Find(control);
+    }
+    long long r = 0;
+    long long i = 0;
+    tlvDeckText::ParseInt(record->m_controlRecordNo, r);
+    tlvDeckText::ParseInt(record->m_controlItemNo, i);
+    if (!source || r < 1 || static_cast<std::size_t>(r) > source->GetRecordCount() || i < 1)
+        return 1;
+    const auto* single = dynamic_cast<const tlvEclRecordSingleLine*>(source->GetRecord(static_cast<std::size_t>(r - 1)));
+    if (!single || !IsValueKind(single->m_kind) || single->GetValues().size() < static_cast<std::size_t>(i))
+        return 1;
+    long long count = 0;
+    // A defaulted dimension (empty) or text that is not a number counts one, the default of
+    // every dimension item that sizes a list.
+    if (!tlvDeckText::ParseInt(std::string_view(single->GetValues()[static_cast<std::size_t>(i - 1)]), count) || count == 0)
+        return 1;
+    return count;
+}
+
+long long GetLoopCountFromFormula(const tlvEclRecord* record, const tlvEclKeyword* keyword)
+{
+    if (!record || !keyword)
+        return -1;
+    if (record->m_control.empty())
+        return -2;
+    const std::wstring formula = tlvDeckText::TrimLeft(record->m_control);
+    long long value = 0;
+    if (!formula.empty() && formula.front() == L'=')
+        return tlvDeckText::ParseInt(formula.substr(1), value) ? value : -3;
+    const std::size_t open = formula.find(L'(');
+    const std::size_t close = formula.rfind(L')');
+    if (open == std::wstring::npos || close == std::wstring::npos || close < open ||
+        tlvDeckText::Lower(formula.substr(0, open)) != L"cnt")
+        return -3;
+    const std::wstring list = formula.substr(open + 1, close - open - 1);
+    long long product = 1;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(L',', start), list.size());
+        const std::wstring piece = list.substr(start, comma - start);
+        if (piece.empty() || !tlvDeckText::ParseInt(piece, value))
+            break;
+        if (value >= 1 && static_cast<std::size_t>(value) <= keyword->GetRecordCount()) {
+            const auto* single = dynamic_cast<const tlvEclRecordSingleLine*>(keyword->GetRecord(static_cast<std::size_t>(value - 1)));
+            const std::size_t n = single ? single->GetValues().size() : 0;
+            product *= n == 0 ? 1 : static_cast<long long>(n);
+            // Rows are bounded by the file anyway; keep the product from overflowing.
+            product = std::min<long long>(product, 1LL << 40);
+        }
+        start = comma + 1;
+    }
+    return product;
+}
+
+int ReportUnknownKeywords(const std::string& path, const tlvEclKeywordFile* deck,
+                          const std::vector<tlvDeckProblem>& problems)
+{
+    std::ofstream out(path);
+    if (!out)
+        return -1;
+    const std::size_t count = deck ? deck->GetCount() : 0;
+    out << "Total " << count << " keywords read.\n";
+    int number = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const tlvEclKeyword* keyword = deck->GetAt(i);
+        if (keyword && !keyword->m_known)
+            out << ++number << ":" << tlvDeckText::Narrow(keyword->m_name) << "\n";
+    }
+    for (const tlvDeckProblem& problem : problems)
+        out << "Problem " << problem.m_code << ": " << problem.m_file << ":" << problem.m_line << ": " << problem.m_text << "\n";
+    return 0;
+}
+
+int ReportUnknownKeywords(const std::string& path, const tlvEclKeywordFile* deck)
+{
+    return ReportUnknownKeywords(path, deck, {});
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "deck/tlvEclDataFileReader.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class tlvEclKeyword;
+class tlvEclKeywordFile;
+class tlvEclRecord;
+
+// Something the reader met and went past: a missing include, a record cut short, a count that
+// is not a number. The deck still reads; these are reported beside the unknown keywords.
+struct tlvDeckProblem {
+    int m_code = 0;
+    std::string m_file;
+    int m_line = 0;
+    std::string m_text;
+};
+
+// Reads a deck and its include files into a keyword list, driven by the keyword book.
+class tlvEclDataFileReaderMFC : public tlvEclDataFileReader {
+public:
+    // Reading modes of ParseKeywordRecords.
+    enum { kSubKeywordAuto = 0, kSubKeywordCounted = 1, kDeckKeyword = 3 };
+    // ParseKeywordRecords: the sub-keyword list of an automatic user record has ended.
+    static constexpr int kListEnded = 13;
+    static constexpr int kMaxIncludeDepth = 32;
+
+    tlvEclDataFileReaderMFC();
+
+    // Appends every keyword of the deck and its include files; 0, -2 when the deck does not
+    // open, -5 or -6 when includes loop or nest too deep (the rest of the deck is still read).
+    int ReadDeck(const std::wstring& path, tlvEclKeywordFile& deck, const tlvEclKeywordFile& book);
+    // Reads the records of a keyword whose name was just read.
+    int ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book, int mode);
+    // Re-reads one deck keyword from a text that holds it: the result of ParseKeywordRecords,
+    // -1 when the text holds no such keyword, -2 when the file does not open.
+    int ReloadKeyword(const std::wstring& path, tlvEclKeyword* keyword, tlvEclKeywordFile* deck,
+                      const tlvEclKeywordFile* book);
+
+    std::wstring GetFolder() const { return m_folder; }
+    void SetFolder(const std::wstring& folder) { m_folder = folder; }
+    const std::vector<tlvDeckProblem>& GetProblems() const { return *m_problems; }
+
+    std::wstring m_folder;
+    std::string m_section;
+
+private:
+    struct IncludeState {
+        std::vector<std::string> stack;
+    };
+
+    // The keyword-book entry of a token, as ReadDeck looks it up; null when the token is not a
+    // keyword. skip is set for tokens that are data rather than names.
+    const tlvEclKeyword* Lookup(const std::string& token, const tlvEclKeywordFile& book, std::wstring& name,
+                                bool& skip, bool summaryByLetter) const;
+    void ReadIncludes(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book);
+    void ReadRows(tlvEclRecord* record, tlvEclKeyword* keyword, tlvEclKeywordFile* deck, int mode, int& result);
+    void ReadSubKeywords(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book);
+    int ReadRecordChecked(std::vector<std::string>& values, const tlvEclKeyword* keyword,
+                          const tlvEclKeywordFile* book);
+    void AddProblem(int code, const std::string& text);
+    void UpdateValueBound(const tlvEclKeyword* keyword);
+
+    std::shared_ptr<std::vector<tlvDeckProblem>> m_problems;
+    std::shared_ptr<IncludeState> m_includes;
+    int m_result = 0;
+};
+
+// Row count of a counted record from a value of a keyword read before (or of the keyword
+// itself for "$"); 1 when the source is missing, -1 for a missing record or list.
+long long GetLoopCountFromKeyword(const tlvEclRecord* record, const tlvEclKeywordFile* deck,
+                                  const tlvEclKeyword* keyword);
+// Row count from a formula: "=N", or "cnt(a,b,...)" the product of the value counts of those
+// records (numbered from 1); -1 missing record or keyword, -2 no formula, -3 another text.
+long long GetLoopCountFromFormula(const tlvEclRecord* record, const tlvEclKeyword* keyword);
+
+// Writes "unknown_keywords.txt" style reports: the keyword count and each keyword the book did
+// not know; 0, or -1 when the file does not open. The second form adds the reader's problems.
+int ReportUnknownKeywords(const std::string& path, const tlvEclKeywordFile* deck);
+int ReportUnknownKeywords(const std::string& path, const tlvEclKeywordFile* deck,
+                          const std::vector<tlvDeckProblem>& problems);

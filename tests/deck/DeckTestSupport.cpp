@@ -1,0 +1,114 @@
+#include "DeckTestSupport.h"
+
+#include "deck/tlvDeckText.h"
+#include "deck/tlvEclRecordMultiLine.h"
+#include "deck/tlvEclRecordUser.h"
+#include "deck/tlvXMLEclDataset.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace decktest {
+
+const tlvEclKeywordFile& Book()
+{
+    static tlvEclKeywordFile book;
+    static const int loaded = [] {
+        tlvXMLEclDataset dataset;
+        const int code = dataset.LoadKeywordBook(L"" PONDIX_KEYWORD_BOOK, book);
+        if (code == 0)
+            dataset.ResolveAliases(book);
+        return code;
+    }();
+    (void)loaded;
+    return book;
+}
+
+std::filesystem::path TempDir(const std::string& name)
+{
+    static std::atomic<int> counter{0};
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("pondix-deck-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ReadDeckFile(const std::filesystem::path& path, ReadResult& result)
+{
+    result.code = result.reader.ReadDeck(tlvDeckText::Wide(path.string()), result.deck, Book());
+}
+
+void ReadDeckText(const std::string& text, ReadResult& result)
+{
+    const auto folder = TempDir("text");
+    WriteFile(folder / "deck.DATA", text);
+    ReadDeckFile(folder / "deck.DATA", result);
+}
+
+namespace {
+
+void DescribeKeyword(const tlvEclKeyword& keyword, std::ostringstream& out);
+
+void DescribeRecord(const tlvEclRecord& record, std::ostringstream& out)
+{
+    out << " [" << record.m_kind;
+    if (const auto* user = dynamic_cast<const tlvEclRecordUser*>(&record)) {
+        for (std::size_t i = 0; i < user->m_subKeywords->Size(); ++i)
+            DescribeKeyword(*user->m_subKeywords->At(i), out);
+    } else if (const auto* rows = dynamic_cast<const tlvEclRecordMultiLine*>(&record)) {
+        for (std::size_t r = 0; r < rows->GetRowCount(); ++r) {
+            out << " (";
+            for (const std::string& value : rows->GetRow(r))
+                out << value << "|";
+            out << ")";
+        }
+    } else if (const auto* single = dynamic_cast<const tlvEclRecordSingleLine*>(&record)) {
+        for (const std::string& value : single->GetValues())
+            out << value << "|";
+    }
+    out << "]";
+}
+
+void DescribeKeyword(const tlvEclKeyword& keyword, std::ostringstream& out)
+{
+    out << tlvDeckText::Narrow(keyword.m_name) << (keyword.m_known ? "" : "?");
+    for (const std::string& line : keyword.m_rawLines)
+        out << " raw:" << line;
+    for (std::size_t i = 0; i < keyword.GetRecordCount(); ++i)
+        DescribeRecord(*keyword.GetRecord(i), out);
+    out << "\n";
+}
+
+} // namespace
+
+std::string Describe(const tlvEclKeywordFile& deck, bool withIncludes)
+{
+    std::ostringstream out;
+    for (std::size_t i = 0; i < deck.GetCount(); ++i) {
+        const tlvEclKeyword* keyword = deck.GetAt(i);
+        if (keyword->m_name == L"@endinclude" || (!withIncludes && keyword->m_name == L"INCLUDE"))
+            continue;
+        DescribeKeyword(*keyword, out);
+    }
+    return out.str();
+}
+
+} // namespace decktest
