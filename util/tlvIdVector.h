@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <stdexcept>
+#include "util/tlvKeyedList.h"
+
 #include <utility>
-#include <vector>
 
 namespace talven::utils {
 
@@ -11,72 +10,26 @@ namespace talven::utils {
 // first equal key wins). Find and Back return pointers into the value list, valid until the
 // next Add or Remove.
 template <typename K, typename T>
-class tlvIdVector {
+class tlvIdVector : public tlvKeyedList<K, T> {
 public:
-    virtual ~tlvIdVector() = default;
-
-    void Add(const K& key, T value)
-    {
-        m_values.push_back(std::move(value));
-        m_keys.push_back(key);
-    }
+    void Add(const K& key, T value) { this->Append(key, std::move(value)); }
 
     T* Find(const K& key)
     {
-        const std::ptrdiff_t i = IndexOf(key);
-        return i < 0 ? nullptr : &m_values[static_cast<std::size_t>(i)];
+        const std::ptrdiff_t i = this->IndexOf(key);
+        return i < 0 ? nullptr : &this->m_values[static_cast<std::size_t>(i)];
     }
     const T* Find(const K& key) const { return const_cast<tlvIdVector*>(this)->Find(key); }
 
-    std::ptrdiff_t IndexOf(const K& key) const
-    {
-        for (std::size_t i = 0; i < m_keys.size(); ++i)
-            if (m_keys[i] == key)
-                return static_cast<std::ptrdiff_t>(i);
-        return -1;
-    }
-
     T& At(std::size_t index)
     {
-        if (index >= m_values.size())
-            throw std::out_of_range("index is out of range");
-        return m_values[index];
+        this->CheckIndex(index);
+        return this->m_values[index];
     }
     const T& At(std::size_t index) const { return const_cast<tlvIdVector*>(this)->At(index); }
 
-    const K& KeyAt(std::size_t index) const
-    {
-        if (index >= m_keys.size())
-            throw std::out_of_range("index is out of range");
-        return m_keys[index];
-    }
-
-    T* Back() { return m_values.empty() ? nullptr : &m_values.back(); }
-    const T* Back() const { return m_values.empty() ? nullptr : &m_values.back(); }
-
-    std::size_t Size() const { return m_values.size(); }
-
-    void GetKeys(std::vector<K>& keys) const { keys = m_keys; }
-
-    bool Remove(const K& key)
-    {
-        const std::ptrdiff_t i = IndexOf(key);
-        if (i < 0)
-            return false;
-        m_keys.erase(m_keys.begin() + i);
-        m_values.erase(m_values.begin() + i);
-        return true;
-    }
-
-    void Clear()
-    {
-        m_values.clear();
-        m_keys.clear();
-    }
-
-private:
-    std::vector<K> m_keys;
-    std::vector<T> m_values;
+    T* Back() { return this->m_values.empty() ? nullptr : &this->m_values.back(); }
+    const T* Back() const { return this->m_values.empty() ? nullptr : &this->m_values.back(); }
 };
 
 } // namespace talven::utils
