@@ -26,3 +26,25 @@ void CellIndexToIJK(int nx, int ny, int nz, int index, int& i, int& j, int& k);
 int ComputeCellCorners(const std::vector<int>& dims, const std::vector<double>& coord,
                        const std::vector<double>& zcorn, const std::vector<double>& mapaxes,
                        std::vector<double>& corners);
+
+// Summary queries; -115 without a current case or summary, -106 for an unknown name.
+bool HasSummaryResult();
+int GetWellNames(std::vector<std::string>& names);
+int GetGroupNames(std::vector<std::string>& names);
+int GetAquiferNames(std::vector<std::string>& names);
+int GetWellKeywords(const std::string& well, std::vector<std::string>& keywords);
+int GetGroupKeywords(const std::string& group, std::vector<std::string>& keywords);
+int GetAquiferKeywords(const std::string& aquifer, std::vector<std::string>& keywords);
+int GetMiscKeywords(std::vector<std::string>& keywords);
+int GetWellConnectionNames(const std::string& well, std::vector<std::string>& names);
+int GetConnectionVector(const std::string& well, const std::string& connection, const std::string& keyword,
+                        std::vector<float>& values);
+
+// Restart solutions and wells; -116 without a current case or restart solutions.
+class tlvWellDynamic;
+int GetSolutionPropertyNames(std::vector<std::string>& names);
+// -106 unknown name, -117 no array at that report date.
+int GetSolutionPropertyAtDate(const std::string& name, const std::string& date, std::vector<float>& values);
+int GetSolutionWellNames(std::vector<std::string>& names);
+// The well at that report date, or null.
+tlvWellDynamic* FindWellDynamic(const std::string& well, const std::string& date);

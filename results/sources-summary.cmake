@@ -1,3 +1,16 @@
 # Summary and run summary text, summary catalogue, restart solutions, wells, their queries.
 set(RESULTS_SUMMARY
+  ResultsApiSummary.cpp
+  RsmCellCodes.cpp
+  WellCodes.cpp
+  tlvEclSummaryNode.cpp
+  tlvEclSummaryNodes.cpp
+  tlvEclSummaryVector.cpp
+  tlvRsmReader.cpp
+  tlvSolutionPropertyArray.cpp
+  tlvSolutionResult.cpp
+  tlvSummaryCatalogue.cpp
+  tlvSummaryResult.cpp
+  tlvWellBuilder.cpp
+  tlvWellDynamic.cpp
 )

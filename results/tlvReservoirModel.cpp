@@ -41,6 +41,8 @@ int tlvReservoirModel::LoadAllFiles()
 void tlvReservoirModel::ResetParts()
 {
     m_geologicalModel.reset();
+    m_summary.reset();
+    m_solution.reset();
 }
 
 int tlvReservoirModel::LoadSteps()
@@ -119,12 +121,22 @@ int tlvReservoirModel::LoadActiveCells()
 // The summary specification and data files, then the summary catalogue.
 int tlvReservoirModel::LoadSummary()
 {
-    return 0;
+    const tlvEclResultFile& files = *m_fileSet;
+    if (!files.HasKind(tlvEclResultFile::SummaryKind) || files.m_smspecFile.empty())
+        return 0;
+    m_summary = std::make_shared<tlvSummaryResult>();
+    return m_summary->ReadFiles(files.m_smspecFile, files.m_summaryFiles,
+                                [this](const std::string& name) { SetLoadingFileName(name); });
 }
 
 // The restart files with their wells, then the derived oil saturation arrays.
 int tlvReservoirModel::LoadRestart()
 {
+    const tlvEclResultFile& files = *m_fileSet;
+    if (!files.HasKind(tlvEclResultFile::RestartKind))
+        return 0;
+    m_solution = std::make_shared<tlvSolutionResult>();
+    m_solution->ReadFiles(files.m_restartFiles, [this](const std::string& name) { SetLoadingFileName(name); });
     return 0;
 }
 
@@ -150,12 +162,18 @@ int tlvReservoirModel::OpenRsmFile(const std::string& path)
 // Reads the run summary text into a new summary; the summary is dropped again when that fails.
 int tlvReservoirModel::ReadRunSummary(const std::string& path)
 {
-    return -1;
+    m_summary = std::make_shared<tlvSummaryResult>();
+    const int code = m_summary->ReadRsm(path);
+    if (code != 0)
+        m_summary.reset();
+    return code;
 }
 
 void tlvReservoirModel::CollectRestartDates(std::vector<tlvSimulationDateTime>& dates) const
 {
     dates.clear();
+    if (m_solution)
+        dates = m_solution->m_stepDates;
 }
 
 void tlvReservoirModel::CollectStreamlineDates(std::vector<tlvSimulationDateTime>& dates) const

@@ -2,6 +2,8 @@
 
 #include "results/tlvEclResultFile.h"
 #include "results/tlvGeologicalModel.h"
+#include "results/tlvSolutionResult.h"
+#include "results/tlvSummaryResult.h"
 #include "util/tlvSimulationDateTime.h"
 
 #include <fstream>
@@ -67,6 +69,8 @@ public:
     std::string m_casePath;
     std::shared_ptr<tlvEclResultFile> m_fileSet;
     std::shared_ptr<tlvGeologicalModel> m_geologicalModel;
+    std::shared_ptr<tlvSummaryResult> m_summary;
+    std::shared_ptr<tlvSolutionResult> m_solution;
 
 private:
     std::ifstream m_stream;

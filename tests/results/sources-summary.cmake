@@ -1,2 +1,5 @@
 set(RESULTS_TESTS_SUMMARY
+  RestartReaderTest.cpp
+  RsmReaderTest.cpp
+  SummaryReaderTest.cpp
 )

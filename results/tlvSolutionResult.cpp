@@ -1,0 +1,343 @@
+#include "results/tlvSolutionResult.h"
+
+#include "results/tlvEclDataItem.h"
+#include "results/tlvSimDataEncode.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+int IntAt(const std::vector<int32_t>& values, std::size_t index)
+{
+    return index < values.size() ? values[index] : 0;
+}
+
+// Solution records that are not cell arrays.
+bool IsSolutionHeader(const std::string& keyword)
+{
+    return keyword == "LGRNAMES" || keyword == "FIPFAMNA" || keyword == "REGRPT" || keyword == "REGDIMS"
+        || keyword == "RESVDATA";
+}
+
+std::vector<std::string> CutStrings(const tlvEclDataItem& item)
+{
+    std::vector<std::string> texts;
+    if (item.m_typeCode != tlvEclDataItem::kChar)
+        return texts;
+    texts = item.m_stringValues;
+    for (std::string& text : texts)
+        CutAtFirstBlank(text);
+    return texts;
+}
+
+} // namespace
+
+tlvSolutionResult::tlvSolutionResult() : m_wells(std::make_shared<tlvWellSolution>()) {}
+
+tlvSolutionResult::~tlvSolutionResult() = default;
+
+int tlvSolutionResult::ReadRestartFile(const std::string& path)
+{
+    std::ifstream in;
+    if (OpenStream(path, in) != 0)
+        return -1;
+    const int code = ReadRestartRecords(in);
+    CloseStream(in);
+    return code;
+}
+
+int tlvSolutionResult::ReadRestartRecords(std::istream& in)
+{
+    tlvEclDataItem item;
+    const tlvSimDataEncode encode;
+    return ReadRecords(in, item, encode);
+}
+
+int tlvSolutionResult::ReadRecords(std::istream& in, tlvEclDataItem& item, const tlvSimDataEncode& encode)
+{
+    ReadState state;
+    while (in.good()) {
+        const int code = item.ReadRecord(in);
+        if (code == kEclRecordCorrupt)
+            return code;
+        // A record of a type that is not converted was skipped whole by the record reader; the
+        // arrays after it are still read.
+        if (code != 0)
+            continue;
+        const std::string& keyword = item.m_keyword;
+        if (keyword.empty())
+            continue;
+        if (keyword == "SEQNUM") {
+            m_hasIcon = m_hasScon = m_hasXcon = m_hasIwel = m_hasSwel = m_hasXwel = false;
+            state.reorderedStep = false;
+        } else if (keyword == "INTEHEAD") {
+            ReadIntehead(item, state, encode);
+        } else if (keyword == "DOUBHEAD") {
+            if (item.m_typeCode == tlvEclDataItem::kDoub && !item.m_doubleValues.empty())
+                state.time = item.m_doubleValues[0];
+            m_stepTimes.push_back(state.time);
+            m_stepDates.push_back(state.date);
+            m_stepDateTimes.push_back(state.time);
+        } else if (keyword == "ZGRP" || keyword == "NGLBL") {
+            const std::vector<std::string> texts = CutStrings(item);
+            m_groupNames.clear();
+            const std::size_t stride = m_zgrpSize > 0 ? static_cast<std::size_t>(m_zgrpSize) : 1;
+            for (int g = 0; g < m_groupEntries; ++g) {
+                const std::size_t at = static_cast<std::size_t>(g) * stride;
+                m_groupNames.push_back(at < texts.size() ? texts[at] : std::string());
+            }
+        } else if (keyword == "STARTSOL") {
+            if (BuildWells(state.time) != 0)
+                return -1;
+            const int solution = ReadSolution(in, item, state.time);
+            if (solution != 0)
+                return solution;
+        } else if (keyword == "LGR") {
+            if (m_isLgr)
+                return kRestartMisplacedLgr;
+            std::string name = item.m_typeCode == tlvEclDataItem::kChar && !item.m_stringValues.empty()
+                ? item.m_stringValues[0]
+                : std::string();
+            CutAtFirstBlank(name);
+            tlvSolutionResult* lgr = m_lgrResults.Find(name);
+            if (!lgr) {
+                auto created = std::make_unique<tlvSolutionResult>();
+                created->m_isLgr = true;
+                created->m_name = name;
+                lgr = created.get();
+                m_lgrResults.Add(name, std::move(created));
+            }
+            const int nested = lgr->ReadRecords(in, item, encode);
+            if (nested != 0)
+                return nested;
+        } else if (keyword == "ENDLGR") {
+            return m_isLgr ? 0 : kRestartMisplacedLgr;
+        } else if (!m_isLgr) {
+            ReadWellArray(item, keyword, state.reorderedStep, encode);
+        }
+    }
+    return 0;
+}
+
+void tlvSolutionResult::ReadIntehead(tlvEclDataItem& item, ReadState& state, const tlvSimDataEncode& encode)
+{
+    m_intehead = item.m_typeCode == tlvEclDataItem::kInte ? item.m_intValues : std::vector<int32_t>();
+    if (IntAt(m_intehead, tlvSimDataEncode::kMarkerIndex) == tlvSimDataEncode::kReorderedMarker) {
+        state.reorderedStep = true;
+        encode.Reorder(m_intehead, 0, m_intehead.size(), encode.m_inteheadStart);
+    }
+    m_wellCount = IntAt(m_intehead, 16);
+    m_maxConnections = IntAt(m_intehead, 17);
+    m_groupEntries = IntAt(m_intehead, 20);
+    m_iwelSize = IntAt(m_intehead, 24);
+    m_swelSize = IntAt(m_intehead, 25);
+    m_xwelSize = IntAt(m_intehead, 26);
+    m_zwelSize = IntAt(m_intehead, 27);
+    m_iconSize = IntAt(m_intehead, 32);
+    m_sconSize = IntAt(m_intehead, 33);
+    m_xconSize = IntAt(m_intehead, 34);
+    m_zgrpSize = IntAt(m_intehead, 39);
+    state.date.m_day = IntAt(m_intehead, 64);
+    state.date.m_month = IntAt(m_intehead, 65);
+    state.date.m_year = IntAt(m_intehead, 66);
+    state.date.m_hour = IntAt(m_intehead, 206);
+    state.date.m_minute = IntAt(m_intehead, 207);
+    state.date.m_microseconds = m_intehead.size() >= 411 ? m_intehead[410] : 0;
+}
+
+bool tlvSolutionResult::ReadWellArray(tlvEclDataItem& item, const std::string& keyword, bool reorderedStep,
+                                      const tlvSimDataEncode& encode)
+{
+    const auto wells = static_cast<std::size_t>(std::max(m_wellCount, 0));
+    const auto connections = wells * static_cast<std::size_t>(std::max(m_maxConnections, 0));
+    auto size = [](int value) { return static_cast<std::size_t>(std::max(value, 0)); };
+    const bool ints = item.m_typeCode == tlvEclDataItem::kInte;
+    const bool floats = item.m_typeCode == tlvEclDataItem::kReal;
+    const bool doubles = item.m_typeCode == tlvEclDataItem::kDoub;
+    if (keyword == "IWEL" || keyword == "PAINDEX") {
+        m_iwel = ints ? std::move(item.m_intValues) : std::vector<int32_t>();
+        m_hasIwel = true;
+        if (keyword != "IWEL" || reorderedStep)
+            encode.ReorderRecords(m_iwel, wells, size(m_iwelSize), encode.m_iwelStart);
+    } else if (keyword == "SWEL" || keyword == "PAREFD") {
+        m_swel = floats ? std::move(item.m_floatValues) : std::vector<float>();
+        m_hasSwel = true;
+        if (keyword != "SWEL" || reorderedStep)
+            encode.ReorderRecords(m_swel, wells, size(m_swelSize), encode.m_swelStart);
+    } else if (keyword == "XWEL" || keyword == "PADATA") {
+        m_xwel = doubles ? std::move(item.m_doubleValues) : std::vector<double>();
+        m_hasXwel = true;
+        if (keyword != "XWEL" || reorderedStep)
+            encode.ReorderRecords(m_xwel, wells, size(m_xwelSize), 0);
+    } else if (keyword == "ZWEL" || keyword == "NALBL") {
+        m_zwel = CutStrings(item);
+    } else if (keyword == "ICON" || keyword == "WPINDEX") {
+        m_icon = ints ? std::move(item.m_intValues) : std::vector<int32_t>();
+        m_hasIcon = true;
+        if (keyword != "ICON" || reorderedStep)
+            encode.ReorderRecords(m_icon, connections, size(m_iconSize), encode.m_iconStart);
+    } else if (keyword == "SCON" || keyword == "PAREFW") {
+        m_scon = floats ? std::move(item.m_floatValues) : std::vector<float>();
+        m_hasScon = true;
+        if (keyword != "SCON" || reorderedStep)
+            encode.ReorderRecords(m_scon, connections, size(m_sconSize), 0);
+    } else if (keyword == "XCON" || keyword == "PWDATA") {
+        m_xcon = doubles ? std::move(item.m_doubleValues) : std::vector<double>();
+        m_hasXcon = true;
+        if (keyword != "XCON" || reorderedStep)
+            encode.ReorderRecords(m_xcon, connections, size(m_xconSize), 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int tlvSolutionResult::ReadSolution(std::istream& in, tlvEclDataItem& item, double time)
+{
+    while (in.good()) {
+        const int code = item.ReadRecord(in);
+        if (code == kEclRecordCorrupt)
+            return code;
+        const std::string& keyword = item.m_keyword;
+        if (keyword == "ENDSOL")
+            return 0;
+        if (keyword.empty() || IsSolutionHeader(keyword))
+            continue;
+        auto property = std::make_unique<tlvSolutionProperty>();
+        property->SetName(keyword);
+        std::vector<float>& values = *property->GetRealArray();
+        if (code == 0) {
+            switch (item.m_typeCode) {
+            case tlvEclDataItem::kReal:
+                // The item refills its array on the next read, so the values move instead of copying.
+                values = std::move(item.m_floatValues);
+                break;
+            case tlvEclDataItem::kInte:
+                values.assign(item.m_intValues.begin(), item.m_intValues.end());
+                break;
+            case tlvEclDataItem::kDoub:
+                // Double-precision output keeps its arrays, at the precision of every other array.
+                values.assign(item.m_doubleValues.begin(), item.m_doubleValues.end());
+                break;
+            default:
+                break;
+            }
+        }
+        tlvSolutionPropertyArray* array = m_propertyArrays.Find(keyword);
+        if (!array) {
+            m_propertyArrays.Add(keyword, std::make_unique<tlvSolutionPropertyArray>(keyword));
+            array = m_propertyArrays.Back();
+        }
+        array->AddProperty(time, std::move(property));
+    }
+    return 0;
+}
+
+void tlvSolutionResult::AddOilSaturation()
+{
+    tlvSolutionPropertyArray* swat = m_propertyArrays.Find("SWAT");
+    tlvSolutionPropertyArray* sgas = m_propertyArrays.Find("SGAS");
+    if (!swat && !sgas)
+        return;
+    tlvSolutionPropertyArray* soil = m_propertyArrays.Find("SOIL");
+    if (!soil) {
+        m_propertyArrays.Add("SOIL", std::make_unique<tlvSolutionPropertyArray>("SOIL"));
+        soil = m_propertyArrays.Back();
+    }
+    for (const double t : m_stepTimes) {
+        if (soil->FindAtTime(t))
+            continue;
+        std::vector<float> oil;
+        tlvSolutionProperty* water = swat ? swat->FindAtTime(t) : nullptr;
+        tlvSolutionProperty* gas = sgas ? sgas->FindAtTime(t) : nullptr;
+        const std::vector<float>* sw = water ? water->GetRealArray() : nullptr;
+        const std::vector<float>* sg = gas ? gas->GetRealArray() : nullptr;
+        if (sw) {
+            oil.resize(sw->size());
+            for (std::size_t c = 0; c < oil.size(); ++c)
+                oil[c] = 1.0f - (*sw)[c];
+        }
+        if (sg) {
+            if (!sw)
+                oil.assign(sg->size(), 1.0f);
+            // Arrays of different lengths are combined over the cells both hold.
+            const std::size_t n = std::min(oil.size(), sg->size());
+            for (std::size_t c = 0; c < n; ++c)
+                oil[c] -= (*sg)[c];
+        }
+        soil->AddValues(t, oil);
+    }
+    for (std::size_t i = 0; i < m_lgrResults.Size(); ++i)
+        if (tlvSolutionResult* lgr = m_lgrResults.At(i))
+            lgr->AddOilSaturation();
+}
+
+double tlvSolutionResult::GetDaysAtDate(const std::string& text) const
+{
+    for (std::size_t i = 0; i < m_stepDates.size(); ++i)
+        if (m_stepDates[i].ToString() == text)
+            return m_stepDateTimes[i];
+    return -999.0;
+}
+
+const tlvSimulationDateTime& tlvSolutionResult::GetStepDate(std::size_t index) const
+{
+    if (index >= m_stepDates.size())
+        throw std::out_of_range("index is out of range");
+    return m_stepDates[index];
+}
+
+void tlvSolutionResult::GetWellNamesInStepOrder(std::vector<std::string>& names) const
+{
+    names.clear();
+    const auto& wells = *m_wells->m_wells;
+    std::vector<bool> listed(wells.Size(), false);
+    std::vector<double> times = m_stepTimes;
+    std::sort(times.begin(), times.end());
+    for (const double t : times) {
+        for (std::size_t w = 0; w < wells.Size(); ++w) {
+            const tlvWellModel* well = wells.At(w);
+            if (!listed[w] && well && well->m_dynamics->Find(t)) {
+                listed[w] = true;
+                names.push_back(well->m_name);
+            }
+        }
+    }
+}
+
+int tlvSolutionResult::AddPropertyArray(const std::string& name)
+{
+    if (m_propertyArrays.Find(name))
+        return -111;
+    m_propertyArrays.Add(name, std::make_unique<tlvSolutionPropertyArray>(name));
+    return 0;
+}
+
+int tlvSolutionResult::AddConstantProperty(const std::string& name, double value)
+{
+    if (name.empty())
+        return -111;
+    // The cell count of every step is the count of the first restart array's first step.
+    const std::size_t cells = static_cast<std::size_t>(m_propertyArrays.At(0)->GetAt(0)->GetCount());
+    tlvSolutionPropertyArray* array = m_propertyArrays.Find(name);
+    if (!array) {
+        m_propertyArrays.Add(name, std::make_unique<tlvSolutionPropertyArray>(name));
+        array = m_propertyArrays.Back();
+    }
+    const std::vector<float> values(cells, static_cast<float>(value));
+    for (const double t : m_stepTimes)
+        array->AddValues(t, values);
+    return 0;
+}
+
+void tlvSolutionResult::ReadFiles(const std::vector<std::string>& files,
+                                  const std::function<void(const std::string&)>& progress)
+{
+    for (const std::string& file : files) {
+        progress(file);
+        ReadRestartFile(file);
+    }
+    AddOilSaturation();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "results/tlvSolutionPropertyArray.h"
+#include "results/tlvWellSolution.h"
+#include "util/tlvIdPtrVector.h"
+#include "util/tlvSimulationDateTime.h"
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+class tlvEclDataItem;
+class tlvSimDataEncode;
+
+// A misplaced "LGR" or "ENDLGR" record in a restart file.
+constexpr int kRestartMisplacedLgr = -107;
+
+// The restart solutions of a case (or of one local grid of it): per report step the time and
+// date, every solution array as a property keyed by the step time, and the wells. Reading only
+// appends, so steps accumulate over the restart files of a case.
+class tlvSolutionResult {
+public:
+    tlvSolutionResult();
+    virtual ~tlvSolutionResult();
+
+    // 0; -1 when the file cannot be opened; otherwise the record loop's code.
+    int ReadRestartFile(const std::string& path);
+    // 0 at the end of the stream; kRestartMisplacedLgr; the record reader's code of a record
+    // that cannot be read (the file is then damaged: what was read before stays).
+    int ReadRestartRecords(std::istream& in);
+    // The load of a case: every restart file in order, whatever each returns, then the oil
+    // saturation. progress is told the name of each file before it is read.
+    void ReadFiles(const std::vector<std::string>& files, const std::function<void(const std::string&)>& progress);
+    // SOIL = 1 - SWAT - SGAS at every step that has no SOIL of its own; local grids too.
+    void AddOilSaturation();
+    // Days of the first step whose date text equals text exactly; -999 when none does.
+    double GetDaysAtDate(const std::string& text) const;
+    void GetWellNamesInStepOrder(std::vector<std::string>& names) const;
+    // -111 when an array of that name exists; 0.
+    int AddPropertyArray(const std::string& name);
+    // -111 for an empty name; 0. Throws "index is out of range" without a first property.
+    int AddConstantProperty(const std::string& name, double value);
+    // Builds the wells of the current step from the stored arrays; 0.
+    int BuildWells(double time);
+
+    tlvSolutionPropertyArray* FindPropertyArray(const std::string& name) const { return m_propertyArrays.Find(name); }
+    void GetPropertyArrayNames(std::vector<std::string>& names) const { m_propertyArrays.GetKeys(names); }
+    std::size_t GetStepCount() const { return m_stepTimes.size(); }
+    // Throws "index is out of range" beyond the last step.
+    const tlvSimulationDateTime& GetStepDate(std::size_t index) const;
+
+    utils::tlvIdPtrVector<std::string, tlvSolutionPropertyArray> m_propertyArrays;
+    utils::tlvIdPtrVector<std::string, tlvSolutionResult> m_lgrResults;
+    std::shared_ptr<tlvWellSolution> m_wells;
+    std::string m_name;
+    bool m_isLgr = false;
+
+    // Header sizes of the latest INTEHEAD.
+    int m_wellCount = 0;
+    int m_maxConnections = 0;
+    int m_groupEntries = 0;
+    int m_iwelSize = 0;
+    int m_swelSize = 0;
+    int m_xwelSize = 0;
+    int m_zwelSize = 0;
+    int m_iconSize = 0;
+    int m_sconSize = 0;
+    int m_xconSize = 0;
+    int m_zgrpSize = 0;
+
+    // Which well and connection arrays the current step holds.
+    bool m_hasIcon = false;
+    bool m_hasScon = false;
+    bool m_hasXcon = false;
+    bool m_hasIwel = false;
+    bool m_hasSwel = false;
+    bool m_hasXwel = false;
+
+    std::vector<double> m_stepTimes;
+    std::vector<tlvSimulationDateTime> m_stepDates;
+    std::vector<double> m_stepDateTimes;
+
+    // The current step's arrays, each replaced when its record is read.
+    std::vector<std::string> m_groupNames;
+    std::vector<int32_t> m_intehead;
+    std::vector<int32_t> m_iwel;
+    std::vector<float> m_swel;
+    std::vector<double> m_xwel;
+    std::vector<std::string> m_zwel;
+    std::vector<int32_t> m_icon;
+    std::vector<float> m_scon;
+    std::vector<double> m_xcon;
+
+private:
+    // What one file's record loop keeps between records.
+    struct ReadState {
+        double time = 0.0;
+        tlvSimulationDateTime date;
+        bool reorderedStep = false;
+    };
+    int ReadRecords(std::istream& in, tlvEclDataItem& item, const tlvSimDataEncode& encode);
+    void ReadIntehead(tlvEclDataItem& item, ReadState& state, const tlvSimDataEncode& encode);
+    int ReadSolution(std::istream& in, tlvEclDataItem& item, double time);
+    bool ReadWellArray(tlvEclDataItem& item, const std::string& keyword, bool reorderedStep,
+                       const tlvSimDataEncode& encode);
+};
