@@ -44,6 +44,16 @@ void DecodeBigEndian(const unsigned char* p, int64_t k, T* out)
     }
 }
 
+// Eight characters each, up to the first zero byte; blanks are kept.
+void DecodeStrings(const unsigned char* p, int64_t k, std::string* out)
+{
+    for (int64_t i = 0; i < k; ++i) {
+        const char* text = reinterpret_cast<const char*>(p + 8 * i);
+        const void* zero = std::memchr(text, 0, 8);
+        out[i].assign(text, zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : 8);
+    }
+}
+
 int64_t RawBytes(int64_t count, int64_t elementSize, int64_t blockCapacity)
 {
     const int64_t blocks = (count + blockCapacity - 1) / blockCapacity;
@@ -203,13 +213,13 @@ int tlvEclDataItem::ReadRecord(std::istream& in)
     case kInte:
     case kLogi:
     case kMess:
-        return ReadNumbers(in, m_intValues);
+        return ReadArray(in, m_intValues, 4, kNumbersPerBlock, DecodeBigEndian<int32_t>);
     case kReal:
-        return ReadNumbers(in, m_floatValues);
+        return ReadArray(in, m_floatValues, 4, kNumbersPerBlock, DecodeBigEndian<float>);
     case kDoub:
-        return ReadNumbers(in, m_doubleValues);
+        return ReadArray(in, m_doubleValues, 8, kNumbersPerBlock, DecodeBigEndian<double>);
     case kChar:
-        return ReadStrings(in);
+        return ReadArray(in, m_stringValues, 8, kStringsPerBlock, DecodeStrings);
     default:
         return SkipData(in);
     }
@@ -247,43 +257,21 @@ int tlvEclDataItem::ReadBlocks(std::istream& in, int64_t elementSize, int64_t bl
     return 0;
 }
 
-template <typename T>
-int tlvEclDataItem::ReadNumbers(std::istream& in, std::vector<T>& values)
+template <typename V, typename Decode>
+int tlvEclDataItem::ReadArray(std::istream& in, V& values, int64_t elementSize, int64_t blockCapacity, Decode decode)
 {
     const int64_t count = m_count;
-    const int fits = CountFits(in, RawBytes(count, sizeof(T), kNumbersPerBlock));
+    const int fits = CountFits(in, RawBytes(count, elementSize, blockCapacity));
     if (fits < 0)
         return Fail(in, "element count " + std::to_string(count) + " is larger than the rest of the file");
     if (fits > 0)
         values.resize(static_cast<size_t>(count));
     else
         values.clear();
-    return ReadBlocks(in, sizeof(T), kNumbersPerBlock, [&](const unsigned char* p, int64_t first, int64_t k) {
+    return ReadBlocks(in, elementSize, blockCapacity, [&](const unsigned char* p, int64_t first, int64_t k) {
         if (static_cast<int64_t>(values.size()) < first + k)
             values.resize(static_cast<size_t>(first + k));
-        DecodeBigEndian(p, k, values.data() + first);
-    });
-}
-
-int tlvEclDataItem::ReadStrings(std::istream& in)
-{
-    const int64_t count = m_count;
-    const int fits = CountFits(in, RawBytes(count, 8, kStringsPerBlock));
-    if (fits < 0)
-        return Fail(in, "element count " + std::to_string(count) + " is larger than the rest of the file");
-    if (fits > 0)
-        m_stringValues.resize(static_cast<size_t>(count));
-    else
-        m_stringValues.clear();
-    return ReadBlocks(in, 8, kStringsPerBlock, [&](const unsigned char* p, int64_t first, int64_t k) {
-        if (static_cast<int64_t>(m_stringValues.size()) < first + k)
-            m_stringValues.resize(static_cast<size_t>(first + k));
-        for (int64_t i = 0; i < k; ++i) {
-            const char* text = reinterpret_cast<const char*>(p + 8 * i);
-            const void* zero = std::memchr(text, 0, 8);
-            const size_t length = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : 8;
-            m_stringValues[static_cast<size_t>(first + i)].assign(text, length); // blanks kept
-        }
+        decode(p, k, values.data() + first);
     });
 }
 

@@ -87,9 +87,8 @@ public:
 private:
     int Fail(std::istream& in, const std::string& why);
     int SkipData(std::istream& in);
-    template <typename T>
-    int ReadNumbers(std::istream& in, std::vector<T>& values);
-    int ReadStrings(std::istream& in);
+    template <typename V, typename Decode>
+    int ReadArray(std::istream& in, V& values, int64_t elementSize, int64_t blockCapacity, Decode decode);
     template <typename Decode>
     int ReadBlocks(std::istream& in, int64_t elementSize, int64_t blockCapacity, Decode decode);
 
