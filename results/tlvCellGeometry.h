@@ -17,6 +17,9 @@ public:
 
     tlvCellGeometry() = default;
     explicit tlvCellGeometry(int pointCount) : m_points(pointCount > 0 ? std::size_t(pointCount) : 0) {}
+    tlvCellGeometry(const tlvPoint3f* points, int pointCount) : m_points(points, points + (pointCount > 0 ? pointCount : 0))
+    {
+    }
     virtual ~tlvCellGeometry() = default;
 
     // Mean of the points, summed in single precision; (0, 0, 0) without points.

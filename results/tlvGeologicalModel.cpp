@@ -39,19 +39,21 @@ int tlvGeologicalModel::BuildCellGeometry()
         return -111;
     SetCellCount();
 
-    m_gridGeometry->Resize(std::size_t(cells), 8);
+    // One pass in global order; each cell is built with its corners, so the geometry's memory
+    // is written once.
     const float* coord = m_coord->data();
     const float* zcorn = m_zcorn->data();
     const tlvTransform2D& transform = *m_gridGeometry->GetTransform();
-    std::vector<tlvCellGeometry>& geometry = *m_gridGeometry->m_cells;
-    std::size_t n = 0;
+    auto geometry = std::make_shared<std::vector<tlvCellGeometry>>();
+    geometry->reserve(std::size_t(cells));
+    tlvPoint3f corners[8];
     for (int32_t k = 0; k < m_nz; ++k)
         for (int32_t j = 0; j < m_ny; ++j)
-            for (int32_t i = 0; i < m_nx; ++i, ++n) {
-                tlvCellGeometry& cell = geometry[n];
-                tlvGridGeometry::ComputeCornerPoints(m_nx, m_ny, i, j, k, coord, zcorn, transform, cell.m_points.data());
-                cell.ComputeCentroid();
+            for (int32_t i = 0; i < m_nx; ++i) {
+                tlvGridGeometry::ComputeCornerPoints(m_nx, m_ny, i, j, k, coord, zcorn, transform, corners);
+                geometry->emplace_back(corners, 8).ComputeCentroid();
             }
+    m_gridGeometry->m_cells = std::move(geometry);
 
     for (std::size_t g = 0; g < m_localGrids.Size(); ++g)
         if (const int code = m_localGrids.At(g)->BuildCellGeometry(); code != 0)

@@ -1,0 +1,255 @@
+// Opening a case of a million cells with its grid and INIT files ("ei"), cell geometry and
+// active cells included, beside the OPM readers loading the same files' arrays.
+//
+// The case is the base path in PONDIX_BENCH_GRID_CASE (CASE.EGRID and CASE.INIT beside each
+// other). Without it the benchmark writes its own deck of 100 × 100 × 100 cells into
+// $TMPDIR/pondix-grid-bench and runs the OPM Flow simulator ("flow" on PATH) on it once; without
+// the simulator it skips.
+
+#include "results/ResultsApi.h"
+#include "results/tlvResModelManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kDeck = R"(RUNSPEC
+TITLE
+ one million cells for the grid open benchmark
+DIMENS
+ 100 100 100 /
+OIL
+WATER
+METRIC
+START
+ 1 JAN 2020 /
+TABDIMS
+ 1 1 20 20 /
+EQLDIMS
+ 1 /
+WELLDIMS
+ 1 1 1 1 /
+UNIFOUT
+GRID
+INIT
+DX
+ 1000000*20 /
+DY
+ 1000000*20 /
+DZ
+ 1000000*2 /
+TOPS
+ 10000*2000 /
+PORO
+ 1000000*0.2 /
+PERMX
+ 1000000*100 /
+PERMY
+ 1000000*100 /
+PERMZ
+ 1000000*10 /
+NTG
+ 1000000*0.9 /
+BOX
+ 1 100 1 10 1 5 /
+ACTNUM
+ 5000*0 /
+ENDBOX
+PROPS
+SWOF
+ 0.2 0 1 0
+ 1.0 1 0 0 /
+PVDO
+ 100 1.0 1.0
+ 300 0.98 1.1 /
+PVTW
+ 200 1.0 4e-5 0.5 0 /
+DENSITY
+ 850 1000 1 /
+ROCK
+ 200 1e-5 /
+SOLUTION
+EQUIL
+ 2050 200 2300 0 1000 0 /
+SUMMARY
+FOPR
+SCHEDULE
+TSTEP
+ 1 /
+END
+)";
+
+// Loads every array of both files into numpy arrays and prints the seconds it took.
+const char* const kOpmScript = R"(
+import sys, time
+from opm.io.ecl import EclFile
+base = sys.argv[1]
+start = time.perf_counter()
+total = 0
+for ext in ('.EGRID', '.INIT'):
+    f = EclFile(base + ext)
+    for i in range(len(f.arrays)):
+        total += len(f[i])
+print(time.perf_counter() - start, total)
+)";
+
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// The base path of the case, made once when it is not given.
+std::string CaseBase()
+{
+    if (const char* given = std::getenv("PONDIX_BENCH_GRID_CASE"))
+        return given;
+    const fs::path dir = fs::temp_directory_path() / "pondix-grid-bench";
+    const std::string base = (dir / "out" / "BIG").string();
+    if (Exists(base + ".EGRID") && Exists(base + ".INIT"))
+        return base;
+    if (std::system("command -v flow > /dev/null 2>&1") != 0)
+        return {};
+    fs::create_directories(dir);
+    std::ofstream(dir / "BIG.DATA") << kDeck;
+    const std::string command = "cd '" + dir.string() + "' && flow BIG.DATA --output-dir=out > flow.log 2>&1";
+    std::cerr << "Making the benchmark case with the simulator in " << dir << " ..." << std::endl;
+    if (std::system(command.c_str()) != 0 || !Exists(base + ".INIT"))
+        return {};
+    return base;
+}
+
+const std::string& Base()
+{
+    static const std::string base = CaseBase();
+    return base;
+}
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Peak memory that one open adds, measured in a child process of its own so that earlier
+// iterations do not hide it: (peak resident size − resident size before the open) in bytes,
+// and the bytes of the arrays the case holds afterwards.
+struct OpenMemory {
+    double peakBytes = 0;
+    double arrayBytes = 0;
+};
+
+OpenMemory MeasureOpenMemory(const std::string& base)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        const long before = ResidentKilobytes();
+        std::cout.setstate(std::ios::failbit);
+        OpenModel(base + ".DATA", 1, "ei", {});
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const tlvGeologicalModel& grid = *g_resModelManager->GetCurrentModel()->m_geologicalModel;
+        double arrays = 4.0 * double(grid.m_coord->size() + grid.m_zcorn->size() + grid.m_actnum->size());
+        for (std::size_t p = 0; p < grid.m_realProperties.Size(); ++p)
+            arrays += 4.0 * grid.m_realProperties.At(p)->GetCount();
+        for (std::size_t p = 0; p < grid.m_intProperties.Size(); ++p)
+            arrays += 4.0 * grid.m_intProperties.At(p)->GetCount();
+        const OpenMemory memory{double(usage.ru_maxrss - before) * 1024.0, arrays};
+        (void)!write(pipeFds[1], &memory, sizeof memory);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    OpenMemory memory;
+    (void)!read(pipeFds[0], &memory, sizeof memory);
+    close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    return memory;
+}
+
+void BM_OpenCaseWithGridAndInit(benchmark::State& state)
+{
+    const std::string& base = Base();
+    if (base.empty()) {
+        state.SkipWithError("no case: set PONDIX_BENCH_GRID_CASE or put the simulator on PATH");
+        return;
+    }
+    std::cout.setstate(std::ios::failbit); // the readers' progress lines
+    int64_t cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_resModelManager = std::make_shared<tlvResModelManager>();
+        state.ResumeTiming();
+        const int id = OpenModel(base + ".DATA", 1, "ei", {});
+        if (id != 1) {
+            state.SkipWithError(("open failed with " + std::to_string(id)).c_str());
+            break;
+        }
+        cells = g_resModelManager->GetCurrentModel()->m_geologicalModel->m_cellCount;
+        state.PauseTiming();
+        g_resModelManager = std::make_shared<tlvResModelManager>();
+        state.ResumeTiming();
+    }
+    std::cout.clear();
+    const OpenMemory memory = MeasureOpenMemory(base);
+    state.counters["cells"] = double(cells);
+    state.counters["array_MB"] = memory.arrayBytes / 1e6;
+    state.counters["peak_MB"] = memory.peakBytes / 1e6;
+    state.counters["peak_per_array"] = memory.arrayBytes > 0 ? memory.peakBytes / memory.arrayBytes : 0.0;
+}
+BENCHMARK(BM_OpenCaseWithGridAndInit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_OpmReadersLoadTheSameArrays(benchmark::State& state)
+{
+    const std::string& base = Base();
+    if (base.empty()) {
+        state.SkipWithError("no case");
+        return;
+    }
+    if (std::system("/usr/bin/python3 -c 'import opm.io.ecl' > /dev/null 2>&1") != 0) {
+        state.SkipWithError("python3-opm-common is absent");
+        return;
+    }
+    const fs::path script = fs::temp_directory_path() / "pondix-grid-bench-opm.py";
+    std::ofstream(script) << kOpmScript;
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + base + "'";
+    for (auto _ : state) {
+        FILE* pipe = popen(command.c_str(), "r");
+        double seconds = 0, values = 0;
+        if (!pipe || std::fscanf(pipe, "%lf %lf", &seconds, &values) != 2) {
+            if (pipe)
+                pclose(pipe);
+            state.SkipWithError("the OPM script failed");
+            break;
+        }
+        pclose(pipe);
+        // The time inside the script: interpreter start-up and imports are not the reader's.
+        state.SetIterationTime(seconds);
+        state.counters["values"] = values;
+    }
+}
+BENCHMARK(BM_OpmReadersLoadTheSameArrays)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
