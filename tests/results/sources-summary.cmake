@@ -1,5 +1,6 @@
 set(RESULTS_TESTS_SUMMARY
   RestartReaderTest.cpp
   RsmReaderTest.cpp
+  SummaryRealCasesTest.cpp
   SummaryReaderTest.cpp
 )
