@@ -1,11 +1,15 @@
+#include "app/CpondixApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("pondix");
-    window.show();
-    return application.exec();
+    int code = 1;
+    {
+        CpondixApp app;
+        if (app.InitInstance(QApplication::arguments()))
+            code = app.ExitInstance(QApplication::exec());
+    }
+    return code;
 }

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
   libboost-all-dev libtinyxml2-dev libcgal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei fonts-dejavu
+  fonts-wqy-microhei fonts-dejavu adwaita-icon-theme
   python3-opm-common
 )
 

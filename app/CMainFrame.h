@@ -1,0 +1,138 @@
+#pragma once
+
+#include "app/pdxIPlotDocument.h"
+
+#include <QKeySequence>
+#include <QMainWindow>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+class QMenu;
+class CChildFrame;
+class CWorkSpaceBar;
+class CWorkSpaceBar2;
+class COutputBar;
+class CBCGPPropBar;
+
+namespace kit {
+class CommandRegistry;
+class DockingPane;
+class MdiTabArea;
+class RibbonBar;
+class RibbonCustomizeDialog;
+class RibbonStatusBar;
+} // namespace kit
+
+// The main window: ribbon, status bar, the tabbed document area and four docking panes, and
+// the state that more than one command needs. Every command reaches it through its command
+// registry.
+class CMainFrame : public QMainWindow {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Builds ribbon, status bar and panes and removes the ribbon elements the program does
+    // not show; false when any of them cannot be made.
+    bool Create();
+
+    kit::CommandRegistry& Commands() const { return *m_commands; }
+    kit::RibbonBar& GetRibbonBar() const { return *m_wndRibbonBar; }
+    kit::RibbonStatusBar& GetStatusBar() const { return *m_wndStatusBar; }
+    kit::MdiTabArea& GetMdiArea() const { return *m_mdiArea; }
+    CWorkSpaceBar& GetWorkSpace() const { return *m_wndWorkSpace; }
+    CWorkSpaceBar2& GetWorkSpace2() const { return *m_wndWorkSpace2; }
+    COutputBar& GetOutputBar() const { return *m_wndOutput; }
+    CBCGPPropBar& GetPropBar() const { return *m_wndPropGrid; }
+    // The pane of a pane command, null for another id.
+    kit::DockingPane* FindPane(int id) const;
+
+    // Opens a document window on a view and its document (the view owns the document; a
+    // window without a page owns a placeholder given as ownedDocument).
+    CChildFrame* AddDocumentWindow(QWidget* view, pdxIPlotDocument* document,
+                                   std::unique_ptr<pdxIPlotDocument> ownedDocument, const QString& title);
+    CChildFrame* GetActiveChild() const;
+    std::vector<CChildFrame*> GetChildren() const;
+
+    std::unique_ptr<kit::RibbonCustomizeDialog> CreateOptionsSheet(int initialPage);
+    void ShowOptionsSheet(int initialPage);
+    int OnRibbonCustomize(int wParam);
+    void OnViewPane(int id);
+    std::unique_ptr<QMenu> CreateTabGroupMenu(int allowedActions, bool drop);
+    bool ShowTabGroupMenu(const QPoint& point, int allowedActions, bool drop);
+    int OnChangeActiveTab();
+    void ShowWindowsDialog();
+    // Saves the pane, ribbon and tab layout and the recent files under the workspace section.
+    void SaveWorkspace() const;
+    void SaveMdiState() const;
+    bool LoadWorkspace();
+
+    static std::vector<std::pair<QKeySequence, int>> Accelerators();
+    // The caption of a property keyword, null when the table has none.
+    const std::string* FindPropertyCaption(const std::string& keyword) const;
+
+    // Feature-point optimisation settings (keys "opt." and "hwell.").
+    boost::property_tree::ptree m_optSettings;
+    unsigned char m_loadKqGrid = 0;
+    std::string m_kqGridPath;
+    std::string m_kqConnPath;
+    std::vector<std::string> m_captionKeywords;
+    std::vector<std::string> m_captions;
+    int m_lastPlotType = PT_NONE;
+    // Document of the last tab change handled; cleared when its window goes.
+    pdxIPlotDocument* m_lastActiveDoc = nullptr;
+    unsigned char m_loading = 0;
+    int m_loadProgress = 0;
+    int m_loadResult = 0;
+    std::atomic<unsigned char> m_loadDone{0};
+    std::shared_ptr<std::thread> m_loadThread;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool CreateRibbonBar();
+    void CreatePanes();
+    void RemoveHiddenRibbonElements();
+    void RegisterCommands();
+    void RegisterPendingCommands();
+    void RegisterCheckRules();
+    void InstallAccelerators();
+    void InitOptimisationDefaults();
+    void InitPropertyCaptions();
+    void UpdateFrameTitle();
+    void OnChildClosed(QWidget* child);
+    void CyclePaneFocus(bool forward);
+
+    kit::CommandRegistry* m_commands;
+    kit::RibbonStatusBar* m_wndStatusBar;
+    kit::RibbonBar* m_wndRibbonBar;
+    kit::MdiTabArea* m_mdiArea;
+    CWorkSpaceBar* m_wndWorkSpace;
+    CWorkSpaceBar2* m_wndWorkSpace2;
+    COutputBar* m_wndOutput;
+    CBCGPPropBar* m_wndPropGrid;
+    // The frame is in print preview: the pane commands are off.
+    bool m_printPreview = false;
+};
+
+// The main frame of the running program, null before it is made and after it is gone.
+CMainFrame* GetMainFrame();
+
+// The document and view of the active document window; null without one.
+pdxIPlotDocument* GetActivePlotDoc();
+QWidget* GetActivePlotView();
+
+// Shows or hides the context categories of a context id; with show and activate, makes that
+// context the active tab.
+void ShowRibbonContext(int contextId, int show, int activate);
+void FillLayerCombo(const pdxIPlotDocument* document);
+void FillLayerComboNz(const pdxIPlotDocument* document, int selection);
+void FillYScaleCombo(int selection);
+void FillTimeStepCombo(const pdxIPlotDocument* document, int selection);

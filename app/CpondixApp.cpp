@@ -1,0 +1,159 @@
+#include "app/CpondixApp.h"
+
+#include "app/AppGlobals.h"
+#include "app/CAboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/Resource.h"
+#include "app/pdxPlotDocumentState.h"
+#include "kit/CommandRegistry.h"
+#include "kit/RibbonBar.h"
+#include "platform/ModalRunner.h"
+#include "platform/Prompts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+CpondixApp* g_app = nullptr;
+
+// Where the window starts, before it is centred on the screen.
+constexpr int kStartX = 365;
+constexpr int kStartY = 4;
+constexpr int kStartWidth = 1339;
+constexpr int kStartHeight = 1007;
+
+} // namespace
+
+CpondixApp::CpondixApp()
+{
+    g_app = this;
+    // One light style everywhere, with the program's orange accent on selections.
+    if (QStyle* style = QStyleFactory::create("Fusion"))
+        QApplication::setStyle(style);
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Highlight, QColor(255, 127, 39));
+    QApplication::setPalette(palette);
+}
+
+CpondixApp::~CpondixApp()
+{
+    m_mainWnd.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CpondixApp* CpondixApp::Instance()
+{
+    return g_app;
+}
+
+bool CpondixApp::InitInstance(const QStringList& arguments)
+{
+    QCoreApplication::setOrganizationName(platform::kSettingsName);
+    QCoreApplication::setApplicationName(platform::kSettingsName);
+    if (QIcon::themeName().isEmpty() || QIcon::fromTheme("document-open").isNull())
+        QIcon::setThemeName("Adwaita");
+    {
+        std::unique_ptr<QSettings> settings = platform::OpenSettings();
+        m_recentFiles.Load(*settings);
+    }
+
+    m_mainWnd = std::make_unique<CMainFrame>();
+    if (!m_mainWnd->Create()) {
+        m_mainWnd.reset();
+        return false;
+    }
+    RegisterCommands();
+    m_mainWnd->GetRibbonBar().SetRecentFiles(m_recentFiles.Files());
+
+    m_mainWnd->setGeometry(kStartX, kStartY, kStartWidth, kStartHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = m_mainWnd->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_mainWnd->move(frame.topLeft());
+    }
+    // The command line is read and acted on in no way: nothing opens at start.
+    (void)arguments;
+
+    m_mainWnd->setWindowTitle(QString::fromUtf8(kProductName));
+    m_mainWnd->show();
+    return true;
+}
+
+int CpondixApp::ExitInstance(int code)
+{
+    SaveRecentFiles();
+    m_mainWnd.reset();
+    return code;
+}
+
+bool CpondixApp::SaveAllModified()
+{
+    // Documents are never modified, so the save-all has nothing to ask.
+    if (m_mainWnd)
+        m_mainWnd->SaveMdiState();
+    return true;
+}
+
+void CpondixApp::RegisterCommands()
+{
+    kit::CommandRegistry& commands = m_mainWnd->Commands();
+    commands.Register(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    commands.Register(ID_FILE_NEW, [this] { OnFileNew(); });
+    commands.Register(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    commands.Register(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    for (int index = 0; index < platform::kRecentFileCount; ++index)
+        commands.Register(ID_FILE_MRU_FILE1 + index, [this, index] {
+            if (index < m_recentFiles.Files().size())
+                OpenDocumentFile(m_recentFiles.Files()[index]);
+        }, [this, index](kit::CommandUI& ui) { ui.Enable(index < m_recentFiles.Files().size()); });
+}
+
+void CpondixApp::OnAppAbout()
+{
+    CAboutDlg about(m_mainWnd.get());
+    platform::RunModal(about);
+}
+
+CChildFrame* CpondixApp::OnFileNew()
+{
+    auto document = std::make_unique<pdxPlotDocumentState>();
+    document->m_title = std::string(kDocumentBaseName) + std::to_string(++m_untitledCount);
+    const QString title = QString::fromStdString(document->m_title);
+    return m_mainWnd->AddDocumentWindow(nullptr, nullptr, std::move(document), title);
+}
+
+void CpondixApp::OnFileOpen()
+{
+    const QString path = platform::Prompts().OpenFile(QString(), "All Files (*.*)|*.*||", QString());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+CChildFrame* CpondixApp::OpenDocumentFile(const QString& path)
+{
+    auto document = std::make_unique<pdxPlotDocumentState>();
+    const QString title = QFileInfo(path).fileName();
+    document->m_title = title.toStdString();
+    m_recentFiles.Add(path);
+    SaveRecentFiles();
+    m_mainWnd->GetRibbonBar().SetRecentFiles(m_recentFiles.Files());
+    return m_mainWnd->AddDocumentWindow(nullptr, nullptr, std::move(document), title);
+}
+
+void CpondixApp::OnFilePrintSetup()
+{
+    platform::Prompts().PrinterSetup();
+}
+
+void CpondixApp::SaveRecentFiles() const
+{
+    std::unique_ptr<QSettings> settings = platform::OpenSettings();
+    m_recentFiles.Save(*settings);
+}

@@ -1,0 +1,100 @@
+// What the ribbon shows of the active document window: its context categories and the layer,
+// Y-scale and time-step combo boxes.
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/Resource.h"
+#include "kit/RibbonBar.h"
+
+#include <algorithm>
+
+pdxIPlotDocument* GetActivePlotDoc()
+{
+    CMainFrame* frame = GetMainFrame();
+    CChildFrame* child = frame ? frame->GetActiveChild() : nullptr;
+    if (!child || !child->GetActiveView())
+        return nullptr;
+    return child->GetActiveDocument();
+}
+
+QWidget* GetActivePlotView()
+{
+    CMainFrame* frame = GetMainFrame();
+    CChildFrame* child = frame ? frame->GetActiveChild() : nullptr;
+    if (!child || !child->GetActiveDocument())
+        return nullptr;
+    return child->GetActiveView();
+}
+
+void ShowRibbonContext(int contextId, int show, int activate)
+{
+    CMainFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    kit::RibbonBar& ribbon = frame->GetRibbonBar();
+    ribbon.ShowContextCategories(contextId, show != 0);
+    if (show == 1 && activate == 1)
+        ribbon.ActivateContextCategory(contextId);
+}
+
+namespace {
+
+kit::RibbonComboBox* FindCombo(int id)
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetRibbonBar().FindComboBox(id) : nullptr;
+}
+
+void FillNumbers(kit::RibbonComboBox& combo, int count, int selection)
+{
+    combo.RemoveAllItems();
+    for (int i = 1; i <= count; ++i)
+        combo.AddItem(QString::number(i));
+    combo.SelectItem(count > 0 ? selection : -1);
+}
+
+} // namespace
+
+void FillLayerCombo(const pdxIPlotDocument* document)
+{
+    kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_GRIDLAYERS);
+    if (!combo || !document)
+        return;
+    using Field = pdxIPlotDocument::Field;
+    // Slices run across the view direction: layers from the top, rows from the front.
+    int count = 0;
+    switch (document->GetField(Field::ViewDirection)) {
+    case 0: count = document->GetField(Field::Nz); break;
+    case 1: count = document->GetField(Field::Ny); break;
+    case 2: count = document->GetField(Field::Nx); break;
+    default: break;
+    }
+    FillNumbers(*combo, std::max(count, 0), document->GetField(Field::Layer) - 1);
+}
+
+void FillLayerComboNz(const pdxIPlotDocument* document, int selection)
+{
+    kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_GRIDLAYERS);
+    if (!combo || !document)
+        return;
+    FillNumbers(*combo, std::max(document->GetField(pdxIPlotDocument::Field::Nz), 0), selection);
+}
+
+void FillYScaleCombo(int selection)
+{
+    kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_YSCALE);
+    if (!combo)
+        return;
+    FillNumbers(*combo, std::max(selection + 1, 20), selection);
+}
+
+void FillTimeStepCombo(const pdxIPlotDocument* document, int selection)
+{
+    kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_TIMESTEP);
+    if (!combo || !document)
+        return;
+    combo->RemoveAllItems();
+    for (const std::string& step : document->GetTimeSteps())
+        combo->AddItem(QString::fromStdString(step));
+    combo->SelectItem(selection);
+}

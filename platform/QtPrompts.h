@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+namespace platform {
+
+// The real dialogs: QMessageBox and QFileDialog, owned by the active window.
+class QtPrompts : public IPrompts {
+public:
+    Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    QString OpenFile(const QString& caption, const QString& filter, const QString& initialPath) override;
+    QStringList OpenFiles(const QString& caption, const QString& filter, const QString& initialPath) override;
+    QString SaveFile(const QString& caption, const QString& filter, const QString& initialPath,
+                     const QString& defaultSuffix) override;
+    QString BrowseFolder(const QString& caption, const QString& initialPath) override;
+    bool PrinterSetup() override;
+};
+
+} // namespace platform
