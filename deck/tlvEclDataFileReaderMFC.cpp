@@ -263,12 +263,14 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
         nested.m_maxValues = m_maxValues;
         nested.m_problems = m_problems;
         nested.m_includes = m_includes;
+        const std::size_t problemsBefore = m_problems->size();
         const int result = deck && book ? nested.ReadDeck(tlvDeckText::Wide(path), *deck, *book) : kDeckOk;
         if (result == kDeckNotOpen)
             AddProblem(kDeckNotOpen, "the include file " + path + " cannot be opened; it is skipped");
-        else if (result == kDeckIncludeCycle)
+        // A cycle found further down was reported there.
+        else if (result == kDeckIncludeCycle && m_problems->size() == problemsBefore)
             AddProblem(kDeckIncludeCycle, "the include file " + path + " includes itself; it is skipped");
-        else if (result == kDeckIncludeTooDeep)
+        else if (result == kDeckIncludeTooDeep && m_problems->size() == problemsBefore)
             AddProblem(kDeckIncludeTooDeep, "the include file " + path + " is nested too deep; it is skipped");
         if (result != kDeckOk && result != kDeckNotOpen && m_result == kDeckOk)
             m_result = result;

@@ -1,0 +1,64 @@
+// A deck written by the writer runs in a real simulator exactly as the deck it was read from.
+#include "DeckTestSupport.h"
+
+#include "deck/tlvEclDataWriter.h"
+#include "tests/support/SharedData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+std::filesystem::path FindOnPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const auto candidate = std::filesystem::path(folder) / program;
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_regular_file(candidate, error))
+            return candidate;
+    }
+    return {};
+}
+
+// Runs the simulator on a deck; the paths are the test's own temporary ones.
+int RunFlow(const std::filesystem::path& flow, const std::filesystem::path& deck, const std::filesystem::path& output)
+{
+    std::filesystem::create_directories(output);
+    const std::string command = "'" + flow.string() + "' '" + deck.string() + "' --output-dir='" + output.string() +
+                                "' --threads-per-process=1 --enable-terminal-output=false > '" +
+                                (output / "run.log").string() + "' 2>&1";
+    return std::system(command.c_str());
+}
+
+TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    const std::filesystem::path flow = FindOnPath("flow");
+    if (flow.empty())
+        GTEST_SKIP() << "the simulator flow is not installed";
+    const auto source = testsupport::SharedDataDir() / "cases/spe1/SPE1CASE1.DATA";
+    decktest::ReadResult original;
+    decktest::ReadDeckFile(source, original);
+    ASSERT_EQ(original.code, 0);
+
+    const auto folder = decktest::TempDir("flow");
+    const auto written = folder / "written" / "SPE1CASE1.DATA";
+    std::filesystem::create_directories(written.parent_path());
+    std::size_t position = 0;
+    ASSERT_EQ(tlvEclDataWriter().WriteDeck(written.string(), &original.deck, 0, position), 0);
+
+    ASSERT_EQ(RunFlow(flow, source, folder / "out-original"), 0);
+    ASSERT_EQ(RunFlow(flow, written, folder / "out-written"), 0) << decktest::ReadFile(folder / "out-written" / "run.log");
+    const std::string expected = decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNSMRY");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(expected == decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNSMRY"));
+    EXPECT_TRUE(decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNRST") ==
+                decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNRST"));
+}
+
+} // namespace
