@@ -1,6 +1,9 @@
 // The restart reader and the wells built from its arrays, on synthetic restart files.
 #include "results/tlvSolutionResult.h"
 
+#include "results/ResultsApi.h"
+#include "results/tlvResModelManager.h"
+
 #include "results/WellCodes.h"
 #include "results/tlvEclDataItem.h"
 #include "results/tlvSimDataEncode.h"
@@ -506,4 +509,36 @@ TEST(WellCodes, TablesOfTheRestartItems)
              {MapIconItem14Code, 6, 5}}) {
         EXPECT_EQ(c.map(c.in), c.out) << c.in;
     }
+}
+
+TEST(SolutionQueries, FlatInterfaceReadsArraysAndWellsByReportDate)
+{
+    gridtest::TempDir dir;
+    std::ofstream(dir.File("CASE.UNRST"), std::ios::binary) << TwoSteps();
+    testing::internal::CaptureStdout();
+    ASSERT_GT(OpenModel(dir.File("CASE.DATA"), 1, "x", {}), 0);
+    testing::internal::GetCapturedStdout();
+
+    std::vector<std::string> dates;
+    g_resModelManager->GetCurrentModel()->GetTimeTexts(dates);
+    EXPECT_EQ(dates, (std::vector<std::string>{"2015-02-01 06:30:15.500000", "2015-03-01 06:30:15.500000"}));
+    std::vector<std::string> names;
+    EXPECT_EQ(GetSolutionPropertyNames(names), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"PRESSURE", "SWAT", "SGAS", "FIPNUM", "RSDOUB", "SOIL"}));
+    EXPECT_EQ(GetSolutionWellNames(names), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"PROD", "INJ"}));
+
+    std::vector<float> values{9};
+    EXPECT_EQ(GetSolutionPropertyAtDate("PRESSURE", dates[1], values), 0);
+    EXPECT_EQ(values, (std::vector<float>{202, 201, 202}));
+    EXPECT_EQ(GetSolutionPropertyAtDate("NONE", dates[1], values), -106);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(GetSolutionPropertyAtDate("PRESSURE", "2015-03-01 06:30:15.000000", values), -117);
+
+    const tlvWellDynamic* well = FindWellDynamic("INJ", dates[0]);
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->GetTime(), 31.0);
+    EXPECT_EQ(FindWellDynamic("INJ", "2015-02-01"), nullptr);
+    EXPECT_EQ(FindWellDynamic("NONE", dates[0]), nullptr);
+    EXPECT_FALSE(HasSummaryResult());
 }

@@ -1,6 +1,8 @@
 // The binary summary specification and data readers and the summary catalogue, on synthetic files.
 #include "results/tlvSummaryResult.h"
 
+#include "results/ResultsApi.h"
+
 #include "results/tlvEclDataItem.h"
 #include "tests/results/GridTestFiles.h"
 #include "tests/support/EclRecordWriter.h"
@@ -9,6 +11,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -335,5 +338,80 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
     testing::internal::CaptureStdout();
     EXPECT_EQ(untimed.ReadFiles(noTime, {write("C.S0001", Unsmry(1, 1))}, [](const std::string&) {}),
               kSummaryCatalogueError);
+    testing::internal::GetCapturedStdout();
+}
+
+TEST(SummaryQueries, FlatInterfaceListsAndFetchesThroughTheCatalogue)
+{
+    const int n = static_cast<int>(kEntries.size());
+    gridtest::TempDir dir;
+    std::ofstream(dir.File("CASE.SMSPEC"), std::ios::binary) << Smspec(kEntries);
+    std::ofstream(dir.File("CASE.UNSMRY"), std::ios::binary) << Unsmry(3, n);
+    testing::internal::CaptureStdout();
+    const int id = OpenModel(dir.File("CASE.DATA"), 1, "", {});
+    testing::internal::GetCapturedStdout();
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(HasSummaryResult());
+
+    std::vector<std::string> names{"stale"};
+    EXPECT_EQ(GetGroupNames(names), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"FIELD", "G1"}));
+    EXPECT_EQ(GetAquiferNames(names), 0);
+    EXPECT_EQ(names, std::vector<std::string>{"2"});
+    EXPECT_EQ(GetAquiferKeywords("2", names), 0);
+    EXPECT_EQ(names, std::vector<std::string>{"AAQP"});
+    EXPECT_EQ(GetWellKeywords("PROD", names), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"WBHP", "WOPR"}));
+    EXPECT_EQ(GetWellKeywords("NONE", names), -106);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(GetGroupKeywords("NONE", names), -106);
+    EXPECT_EQ(GetMiscKeywords(names), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"TCPU", "YEARS"}));
+    EXPECT_EQ(GetWellConnectionNames("INJ", names), 0);
+    EXPECT_EQ(names, std::vector<std::string>{"1,1,1"});
+    EXPECT_EQ(GetWellConnectionNames("PROD", names), 0);
+    EXPECT_TRUE(names.empty());
+
+    std::vector<float> values{1};
+    EXPECT_EQ(GetConnectionVector("INJ", "1,1,1", "CWIR", values), 0);
+    EXPECT_EQ(values, (std::vector<float>{8, 18, 28}));
+    for (const auto& [well, cell, keyword] :
+         {std::tuple{"NONE", "1,1,1", "CWIR"}, std::tuple{"INJ", "1,1,2", "CWIR"}, std::tuple{"INJ", "1,1,1", "CWPR"}}) {
+        EXPECT_EQ(GetConnectionVector(well, cell, keyword, values), -106);
+        EXPECT_TRUE(values.empty());
+    }
+    // A summary-only case has no restart solutions.
+    EXPECT_EQ(GetSolutionWellNames(names), -116);
+    EXPECT_EQ(GetSolutionPropertyNames(names), -116);
+    EXPECT_EQ(FindWellDynamic("PROD", "2015-01-01 00:00:00.000000"), nullptr);
+}
+
+TEST(SummaryQueries, CaseWithoutSummaryGives115)
+{
+    const int n = static_cast<int>(kEntries.size());
+    gridtest::TempDir dir;
+    std::ofstream(dir.File("CASE.SMSPEC"), std::ios::binary) << Smspec(kEntries);
+    std::ofstream(dir.File("CASE.UNSMRY"), std::ios::binary) << Unsmry(1, n);
+    std::ofstream(dir.File("CASE.UNRST"), std::ios::binary) << "";
+    testing::internal::CaptureStdout();
+    ASSERT_GT(OpenModel(dir.File("CASE.DATA"), 1, "x", {}), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(HasSummaryResult());
+    std::vector<std::string> names;
+    std::vector<float> values;
+    EXPECT_EQ(GetWellNames(names), -115);
+    EXPECT_EQ(GetGroupKeywords("FIELD", names), -115);
+    EXPECT_EQ(GetMiscKeywords(names), -115);
+    EXPECT_EQ(GetWellConnectionNames("INJ", names), -115);
+    EXPECT_EQ(GetConnectionVector("INJ", "1,1,1", "CWIR", values), -115);
+}
+
+TEST(SummaryQueries, SummaryWithoutVectorFailsTheOpen)
+{
+    gridtest::TempDir dir;
+    std::ofstream(dir.File("EMPTY.SMSPEC"), std::ios::binary) << Smspec({});
+    std::ofstream(dir.File("EMPTY.UNSMRY"), std::ios::binary) << "";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(OpenModel(dir.File("EMPTY.DATA"), 1, "s", {}), -101);
     testing::internal::GetCapturedStdout();
 }
