@@ -106,6 +106,25 @@ RecordState StateAfterRead(int code, const tlvEclDataItem& item, const std::istr
     return item.m_keyword.empty() ? RecordState::EndOfFile : RecordState::Corrupt;
 }
 
+// Reads the next record of a grid file; false when the read ends, with its result in result:
+// 0 at the end of the file, the record reader's code otherwise.
+bool NextGridRecord(tlvEclDataItem& item, std::istream& stream, int& result)
+{
+    const int code = item.ReadRecord(stream);
+    switch (StateAfterRead(code, item, stream)) {
+    case RecordState::EndOfFile:
+        result = 0;
+        return false;
+    case RecordState::Corrupt:
+        result = kEclRecordCorrupt;
+        return false;
+    case RecordState::Ok:
+        break;
+    }
+    result = code;
+    return code == 0;
+}
+
 } // namespace
 
 void tlvGeologicalModel::SetCellCount()
@@ -125,14 +144,8 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& str
     if (stream.eof())
         return 0;
     for (;;) {
-        const int code = item.ReadRecord(stream);
-        const RecordState state = StateAfterRead(code, item, stream);
-        if (state == RecordState::EndOfFile)
-            return 0;
-        if (state == RecordState::Corrupt)
-            return kEclRecordCorrupt;
-        if (code != 0)
-            return code;
+        if (int result = 0; !NextGridRecord(item, stream, result))
+            return result;
 
         const std::string keyword = item.GetKeyword();
         if (keyword == "FILEHEAD") {
@@ -204,14 +217,8 @@ int tlvGeologicalModel::ReadGrid(std::istream& stream)
     tlvEclDataItem item;
     int64_t currentCell = -1;
     for (;;) {
-        const int code = item.ReadRecord(stream);
-        const RecordState state = StateAfterRead(code, item, stream);
-        if (state == RecordState::EndOfFile)
-            return 0;
-        if (state == RecordState::Corrupt)
-            return kEclRecordCorrupt;
-        if (code != 0)
-            return code;
+        if (int result = 0; !NextGridRecord(item, stream, result))
+            return result;
 
         const std::string keyword = item.GetKeyword();
         if (keyword == "DIMENS") {

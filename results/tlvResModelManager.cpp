@@ -64,25 +64,25 @@ int tlvResModelManager::OpenCase(const std::string& path, unsigned char unified,
         m_loadCounts->Add(caseName, 1);
         loading->SetName(caseName);
     }
-    ++m_idCounter;
-    m_models->Add(m_idCounter, std::move(m_pendingModel));
-    m_currentId = m_idCounter;
-    m_currentModel = m_models->Find(m_currentId);
-    if (newId)
-        *newId = m_currentId;
+    Register(std::move(m_pendingModel), newId);
     return 0;
 }
 
 int tlvResModelManager::AddModel(std::unique_ptr<tlvReservoirModel> model, int* newId)
 {
     std::lock_guard lock(m_mutex);
+    Register(std::move(model), newId);
+    return 0;
+}
+
+void tlvResModelManager::Register(std::unique_ptr<tlvReservoirModel> model, int* newId)
+{
     ++m_idCounter;
     m_models->Add(m_idCounter, std::move(model));
     m_currentId = m_idCounter;
     m_currentModel = m_models->Find(m_currentId);
     if (newId)
         *newId = m_currentId;
-    return 0;
 }
 
 std::string tlvResModelManager::GetCurrentModelName() const

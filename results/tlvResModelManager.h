@@ -45,6 +45,9 @@ public:
     int GetMissLimit() const { return m_missLimit; }
 
 private:
+    // Under the lock.
+    void Register(std::unique_ptr<tlvReservoirModel> model, int* newId);
+
     mutable std::mutex m_mutex;
     std::shared_ptr<utils::tlvIdPtrVector<int, tlvReservoirModel>> m_models;
     std::shared_ptr<utils::tlvIdVector<std::string, int>> m_loadCounts;

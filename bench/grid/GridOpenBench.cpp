@@ -148,9 +148,8 @@ long ResidentKilobytes()
     return 0;
 }
 
-// Peak memory that one open adds, measured in a child process of its own so that earlier
-// iterations do not hide it: (peak resident size − resident size before the open) in bytes,
-// and the bytes of the arrays the case holds afterwards.
+// Peak memory that one open adds, measured in a child process of its own: (peak resident size −
+// resident size before the open) in bytes, and the bytes of the arrays the case holds afterwards.
 struct OpenMemory {
     double peakBytes = 0;
     double arrayBytes = 0;
@@ -194,6 +193,8 @@ void BM_OpenCaseWithGridAndInit(benchmark::State& state)
         state.SkipWithError("no case: set PONDIX_BENCH_GRID_CASE or put the simulator on PATH");
         return;
     }
+    // First, in a fresh child process, before the timed opens leave freed memory in the heap.
+    const OpenMemory memory = MeasureOpenMemory(base);
     std::cout.setstate(std::ios::failbit); // the readers' progress lines
     int64_t cells = 0;
     for (auto _ : state) {
@@ -211,7 +212,6 @@ void BM_OpenCaseWithGridAndInit(benchmark::State& state)
         state.ResumeTiming();
     }
     std::cout.clear();
-    const OpenMemory memory = MeasureOpenMemory(base);
     state.counters["cells"] = double(cells);
     state.counters["array_MB"] = memory.arrayBytes / 1e6;
     state.counters["peak_MB"] = memory.peakBytes / 1e6;
