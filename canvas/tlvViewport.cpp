@@ -466,16 +466,24 @@ bool tlvViewport::DropShapes(int x, int y, int flags)
 
 tlvPlotObject* tlvViewport::CreatePlotObject(int kind)
 {
-    const int id = m_objectCounter + 1;
-    std::unique_ptr<tlvPlotObject> object = NewPlotObjectOfKind(kind, id);
+    std::unique_ptr<tlvPlotObject> object = NewPlotObjectOfKind(kind, m_objectCounter + 1);
+    if (!object)
+        return nullptr;
+    return AdoptPlotObject(std::move(object));
+}
+
+tlvPlotObject* tlvViewport::AdoptPlotObject(std::unique_ptr<tlvPlotObject> object)
+{
     if (!object)
         return nullptr;
     ++m_objectCounter;
+    object->m_id = m_objectCounter;
     const int count = GetPlotObjectCount();
+    // Its axes go outside the axes of every object already present.
     PlaceObject(*object, count);
     object->m_viewport = this;
     object->m_drawOrder = count + 1;
-    m_plotObjects.Add(id, std::move(object));
+    m_plotObjects.Add(m_objectCounter, std::move(object));
     SortPlotObjects();
     return m_plotObjects.Back();
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     // The factory: a new object of plot kind 1-6 appended with the next id; null for a kind
     // outside 1-6 or whose class the build does not have.
     tlvPlotObject* CreatePlotObject(int kind);
+    // Gives an object made elsewhere the next id and appends it as the factory does.
+    tlvPlotObject* AdoptPlotObject(std::unique_ptr<tlvPlotObject> object);
 
     tlvPlotObject* GetPlotObject(int index) const;
     int GetPlotObjectCount() const { return static_cast<int>(m_plotObjects.Size()); }

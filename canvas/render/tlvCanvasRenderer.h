@@ -104,4 +104,12 @@ public:
     virtual void PopTarget() = 0;
 };
 
+// Top-left corner of a width x height text box anchored at (x, y) with the alignment codes;
+// any other code gives no offset.
+inline void AlignTextBox(int x, int y, int width, int height, int horizontal, int vertical, int& left, int& top)
+{
+    left = horizontal == 1 ? x - width / 2 : (horizontal == 2 ? x - width : x);
+    top = vertical == 4 ? y - height / 2 : (vertical == 5 ? y - height : y);
+}
+
 } // namespace talven::canvas

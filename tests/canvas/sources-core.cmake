@@ -1,2 +1,9 @@
 set(CANVAS_TESTS_CORE
+  tlvColorTableTest.cpp
+  tlvStylesTest.cpp
+  tlvPlotObjectTest.cpp
+  tlvPlotAxis2DTest.cpp
+  tlvPlotShapeContainerTest.cpp
+  tlvViewportTest.cpp
+  tlvCanvas2DTest.cpp
 )
