@@ -18,6 +18,18 @@ inline bool IsSeparator(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
 }
 
+// Characters that end an unquoted value (a "-" only when a second one starts a comment).
+struct ValueEndTable {
+    bool table[256] = {};
+    constexpr ValueEndTable()
+    {
+        for (unsigned char c : {' ', '\t', '\r', '\n', ',', '/', '-'})
+            table[c] = true;
+    }
+    constexpr bool operator[](unsigned char c) const { return table[c]; }
+};
+constexpr ValueEndTable kValueEnd;
+
 bool AllDigits(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -153,11 +165,14 @@ int tlvEclDataFileReader::ReadLine(std::string& line)
     return 0;
 }
 
-int tlvEclDataFileReader::ReadRecord(std::vector<std::string>& values, std::string& comments)
+int tlvEclDataFileReader::ReadRecord(std::vector<std::string>& values, std::string& comments, std::size_t expected)
 {
     if (!m_open)
         return -1;
     values.clear();
+    // Growing a vector of a million strings copies them all several times over.
+    if (expected > 0)
+        values.reserve(std::min(expected, m_maxValues));
     comments.clear();
     m_lastEnded = false;
     m_lineStartWords.clear();
@@ -203,14 +218,23 @@ int tlvEclDataFileReader::ReadRecord(std::vector<std::string>& values, std::stri
             continue;
         }
         const std::size_t start = m_pos;
-        while (m_pos < size && !IsSeparator(data[m_pos]) && data[m_pos] != '/' &&
-               !(data[m_pos] == '-' && m_pos + 1 < size && data[m_pos + 1] == '-' && m_pos > start))
+        std::size_t star = std::string_view::npos;
+        while (m_pos < size) {
+            const unsigned char d = static_cast<unsigned char>(data[m_pos]);
+            if (kValueEnd[d]) {
+                if (d != '-')
+                    break;
+                if (m_pos > start && m_pos + 1 < size && data[m_pos + 1] == '-')
+                    break;
+            } else if (d == '*' && star == std::string_view::npos) {
+                star = m_pos - start;
+            }
             ++m_pos;
+        }
         const std::string_view value(data + start, m_pos - start);
         if (lineStart && LooksLikeKeyword(value))
             m_lineStartWords.emplace_back(value);
         lineStart = false;
-        const std::size_t star = value.find('*');
         if (star == std::string_view::npos || !AllDigits(value.substr(0, star))) {
             // Text before the "*" that is not a count (a well-name template such as P*) is a value.
             if (star != std::string_view::npos && LooksNumeric(value.substr(0, star)) && m_badRepeat.empty())

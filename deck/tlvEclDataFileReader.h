@@ -41,7 +41,7 @@ public:
     int ReadKeywordLine(std::string& token, std::string& tail);
     // One "/"-ended record; 0, -1 for a bad stream, -7 when a repeat count passes the bound (the
     // record keeps the values before it). Comments are collected apart.
-    int ReadRecord(std::vector<std::string>& values, std::string& comments);
+    int ReadRecord(std::vector<std::string>& values, std::string& comments, std::size_t expected = 0);
     // The whole next line.
     int ReadLine(std::string& line);
     // The lines from the next one on, up to the first line that starts a keyword; used to keep
@@ -60,6 +60,8 @@ public:
 
     std::string m_path;
     std::size_t m_maxValues = kDefaultMaxValues;
+    // Values a grid array is expected to hold (the cell count once DIMENS is read); 0 unknown.
+    std::size_t m_expectedValues = 0;
 
 protected:
     void SkipLineEnd();

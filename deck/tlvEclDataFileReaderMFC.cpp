@@ -96,6 +96,7 @@ void tlvEclDataFileReaderMFC::UpdateValueBound(const tlvEclKeyword* keyword)
     const long long cells = n[0] * n[1] * n[2];
     const long long bound = std::max<long long>(8 * cells + 6 * (n[0] + 1) * (n[1] + 1) * 2 + 1024, 1 << 20);
     m_maxValues = static_cast<std::size_t>(std::min<long long>(bound, 1LL << 31));
+    m_expectedValues = static_cast<std::size_t>(cells);
 }
 
 const tlvEclKeyword* tlvEclDataFileReaderMFC::Lookup(const std::string& token, const tlvEclKeywordFile& book,
@@ -191,10 +192,10 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
 }
 
 int tlvEclDataFileReaderMFC::ReadRecordChecked(std::vector<std::string>& values, const tlvEclKeyword* keyword,
-                                               const tlvEclKeywordFile* book)
+                                               const tlvEclKeywordFile* book, std::size_t expected)
 {
     std::string comments;
-    const int read = ReadRecord(values, comments);
+    const int read = ReadRecord(values, comments, expected);
     const std::string name = keyword ? tlvDeckText::Narrow(keyword->m_name) : std::string();
     if (read == kDeckRepeatTooLarge)
         AddProblem(kDeckRepeatTooLarge, "a repeat count in " + name + " passes the size of the record; the rest of the record is skipped");
@@ -231,7 +232,8 @@ int tlvEclDataFileReaderMFC::ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclK
             single->GetValues().assign(1, first == std::string::npos ? std::string() : line.substr(first, last - first + 1));
         } else if (IsValueKind(record->m_kind)) {
             auto* single = static_cast<tlvEclRecordSingleLine*>(record);
-            ReadRecordChecked(single->GetValues(), keyword, HoldsNumbersOnly(*single) ? book : nullptr);
+            ReadRecordChecked(single->GetValues(), keyword, HoldsNumbersOnly(*single) ? book : nullptr,
+                              record->m_kind == tlvEclRecord::kGridProperty ? m_expectedValues : 0);
             if (mode == kSubKeywordAuto && single->GetValues().empty())
                 return kListEnded;
             if (record->m_include == 1)
@@ -261,6 +263,7 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
         nested.m_section = m_section;
         nested.m_folder = m_folder;
         nested.m_maxValues = m_maxValues;
+        nested.m_expectedValues = m_expectedValues;
         nested.m_problems = m_problems;
         nested.m_includes = m_includes;
         const std::size_t problemsBefore = m_problems->size();
@@ -275,6 +278,7 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
         if (result != kDeckOk && result != kDeckNotOpen && m_result == kDeckOk)
             m_result = result;
         m_maxValues = std::max(m_maxValues, nested.m_maxValues);
+        m_expectedValues = std::max(m_expectedValues, nested.m_expectedValues);
         if (deck) {
             auto end = std::make_unique<tlvEclKeyword>();
             end->m_name = kEndInclude;
