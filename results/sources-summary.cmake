@@ -1,6 +1,7 @@
 # Summary and run summary text, summary catalogue, restart solutions, wells, their queries.
 set(RESULTS_SUMMARY
   ResultsApiSummary.cpp
+  RecordStrings.cpp
   RsmCellCodes.cpp
   WellCodes.cpp
   tlvEclSummaryNode.cpp

@@ -1,5 +1,6 @@
 #include "results/tlvSolutionResult.h"
 
+#include "results/RecordStrings.h"
 #include "results/tlvEclDataItem.h"
 #include "results/tlvSimDataEncode.h"
 
@@ -19,17 +20,6 @@ bool IsSolutionHeader(const std::string& keyword)
 {
     return keyword == "LGRNAMES" || keyword == "FIPFAMNA" || keyword == "REGRPT" || keyword == "REGDIMS"
         || keyword == "RESVDATA";
-}
-
-std::vector<std::string> CutStrings(const tlvEclDataItem& item)
-{
-    std::vector<std::string> texts;
-    if (item.m_typeCode != tlvEclDataItem::kChar)
-        return texts;
-    texts = item.m_stringValues;
-    for (std::string& text : texts)
-        CutAtFirstBlank(text);
-    return texts;
 }
 
 } // namespace
@@ -81,7 +71,7 @@ int tlvSolutionResult::ReadRecords(std::istream& in, tlvEclDataItem& item, const
             m_stepDates.push_back(state.date);
             m_stepDateTimes.push_back(state.time);
         } else if (keyword == "ZGRP" || keyword == "NGLBL") {
-            const std::vector<std::string> texts = CutStrings(item);
+            const std::vector<std::string> texts = CutStringValues(item);
             m_groupNames.clear();
             const std::size_t stride = m_zgrpSize > 0 ? static_cast<std::size_t>(m_zgrpSize) : 1;
             for (int g = 0; g < m_groupEntries; ++g) {
@@ -172,7 +162,7 @@ bool tlvSolutionResult::ReadWellArray(tlvEclDataItem& item, const std::string& k
         if (keyword != "XWEL" || reorderedStep)
             encode.ReorderRecords(m_xwel, wells, size(m_xwelSize), 0);
     } else if (keyword == "ZWEL" || keyword == "NALBL") {
-        m_zwel = CutStrings(item);
+        m_zwel = CutStringValues(item);
     } else if (keyword == "ICON" || keyword == "WPINDEX") {
         m_icon = ints ? std::move(item.m_intValues) : std::vector<int32_t>();
         m_hasIcon = true;

@@ -1,5 +1,6 @@
 #include "results/tlvSummaryResult.h"
 
+#include "results/RecordStrings.h"
 #include "results/tlvEclDataItem.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -29,17 +30,6 @@ std::size_t ElementCount(const tlvEclDataItem& item)
     default:
         return 0;
     }
-}
-
-std::vector<std::string> CutStrings(const tlvEclDataItem& item)
-{
-    std::vector<std::string> texts;
-    if (item.m_typeCode != tlvEclDataItem::kChar)
-        return texts;
-    texts = item.m_stringValues;
-    for (std::string& text : texts)
-        CutAtFirstBlank(text);
-    return texts;
 }
 
 int IntAt(const tlvEclDataItem& item, std::size_t index)
@@ -94,15 +84,15 @@ int tlvSummaryResult::ReadSmspec(std::istream& in)
             m_nz = IntAt(*item, 3);
         } else if (keyword == "KEYWORDS") {
             const std::size_t count = ElementCount(*item);
-            std::vector<std::string> keywords = CutStrings(*item);
+            std::vector<std::string> keywords = CutStringValues(*item);
             keywords.resize(count);
             for (std::size_t i = 0; i < count; ++i)
                 m_vectors.Add(static_cast<int>(i), std::make_unique<tlvEclSummaryVector>(keywords[i]));
             m_vectorCount = static_cast<int>(m_vectors.Size());
         } else if (keyword == "WGNAMES") {
-            m_names = CutStrings(*item);
+            m_names = CutStringValues(*item);
         } else if (keyword == "UNITS") {
-            m_units = CutStrings(*item);
+            m_units = CutStringValues(*item);
         } else if (keyword == "NUMS") {
             if (item->m_typeCode == tlvEclDataItem::kInte)
                 m_numbers = item->m_intValues;

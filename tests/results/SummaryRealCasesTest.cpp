@@ -41,6 +41,7 @@ std::vector<RealCase> Cases()
     cases.push_back({"box4x3x1", own / "box4x3x1/BOX4X3X1.DATA", 1});
     cases.push_back({"cp3x2x2", own / "cp3x2x2/CP3X2X2.DATA", 1});
     cases.push_back({"cp3x2x2-numbered", own / "cp3x2x2-numbered/CP3X2X2.DATA", 0});
+    std::erase_if(cases, [](const RealCase& c) { return !fs::exists(c.deck); });
     return cases;
 }
 
@@ -185,8 +186,6 @@ TEST(SummaryRealCases, EverySummaryVectorEqualsTheOpmReading)
     if (!HaveOpmReaders())
         GTEST_SKIP() << "python3-opm-common is absent";
     for (const RealCase& c : Cases()) {
-        if (!fs::exists(c.deck))
-            continue;
         tlvReservoirModel* model = Open(c);
         ASSERT_NE(model, nullptr);
         ASSERT_NE(model->m_summary, nullptr);
@@ -216,7 +215,7 @@ TEST(SummaryRealCases, EverySummaryVectorEqualsTheOpmReading)
 TEST(SummaryRealCases, CatalogueFilesFieldGroupWellBlockAndMiscVectors)
 {
     SKIP_WITHOUT_SHARED_DATA();
-    tlvReservoirModel* model = Open(Cases()[0]);
+    tlvReservoirModel* model = Open(Cases().front());
     ASSERT_NE(model, nullptr);
     std::vector<std::string> names;
     EXPECT_EQ(GetGroupNames(names), 0);
@@ -247,8 +246,6 @@ TEST(SummaryRealCases, EveryRestartArrayOfEveryStepEqualsTheOpmReading)
     if (!HaveOpmReaders())
         GTEST_SKIP() << "python3-opm-common is absent";
     for (const RealCase& c : Cases()) {
-        if (!fs::exists(c.deck))
-            continue;
         tlvReservoirModel* model = Open(c);
         ASSERT_NE(model, nullptr);
         ASSERT_NE(model->m_solution, nullptr);
@@ -301,8 +298,6 @@ TEST(SummaryRealCases, EveryRestartArrayOfEveryStepEqualsTheOpmReading)
 TEST(SummaryRealCases, WellsTypesAndConnectionCellsFollowTheDeck)
 {
     for (const RealCase& c : Cases()) {
-        if (!fs::exists(c.deck))
-            continue;
         tlvReservoirModel* model = Open(c);
         ASSERT_NE(model, nullptr);
         std::vector<std::string> wells;
