@@ -4,6 +4,8 @@
 // case manager. Each returns 0, an id or a count on success and a negative code on failure;
 // out-parameters are cleared first.
 
+#include "results/tlvStreamLineTrace.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,3 +50,15 @@ int GetSolutionPropertyAtDate(const std::string& name, const std::string& date, 
 int GetSolutionWellNames(std::vector<std::string>& names);
 // The well at that report date, or null.
 tlvWellDynamic* FindWellDynamic(const std::string& well, const std::string& date);
+
+// Streamlines; -118 without a current case or streamline result.
+class tlvIStreamLineBank;
+// The names of the strip value arrays; -118 also when there is no streamline step.
+int GetStreamLinePropertyNames(std::vector<std::string>& names);
+// The number of banks of that step; 0 when there is no such step.
+int GetStreamLineBankCount(int stepIndex);
+// That bank, or null.
+tlvIStreamLineBank* GetStreamLineBank(int stepIndex, int bankIndex);
+// Every strip of the step with its x, y and the values of one array ("ID_CELL" for the cells),
+// as many values as points; -120 for a step index outside the steps.
+int GetStreamLines(int stepIndex, const std::string& valueName, std::vector<tlvStreamLineTrace>& traces);

@@ -1,6 +1,7 @@
 # Streamlines and allocations.
 set(RESULTS_STREAMLINE
   AllocationLine.cpp
+  ResultsApiStreamLine.cpp
   TraceSwitches.cpp
   WellPairTables.cpp
   tlvEclSlnAln.cpp

@@ -1,5 +1,6 @@
 #include "results/tlvReservoirModel.h"
 
+#include "results/TraceSwitches.h"
 #include "results/tlvEclDataItem.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ void tlvReservoirModel::ResetParts()
     m_geologicalModel.reset();
     m_summary.reset();
     m_solution.reset();
+    m_streamLines.reset();
 }
 
 int tlvReservoirModel::LoadSteps()
@@ -143,12 +145,49 @@ int tlvReservoirModel::LoadRestart()
 // The streamline specification and the numbered streamline files.
 int tlvReservoirModel::LoadStreamlines()
 {
-    return 0;
+    const tlvEclResultFile& files = *m_fileSet;
+    if (!files.HasKind(tlvEclResultFile::StreamlineKind) || files.m_slnspecFile.empty())
+        return 0;
+    m_streamLines = std::make_shared<tlvEclStreamLineResult>();
+    SetLoadingFileName(files.m_slnspecFile);
+    if (OpenStream(files.m_slnspecFile, m_stream) != 0)
+        return -1;
+    const int code = m_streamLines->ReadSlnspec(m_stream);
+    CloseStream(m_stream);
+    if (code != 0)
+        return code;
+    if (files.m_endPointFlag && m_solution) {
+        std::vector<std::string> wells;
+        m_solution->GetWellNamesInStepOrder(wells);
+        m_streamLines->SetEndPointNames(wells);
+    }
+    const bool trace = TraceSwitches()[kStreamLineTraceSwitch] > 0;
+    for (std::size_t i = 0; i < files.m_streamlineFiles.size(); ++i) {
+        if (trace)
+            std::cout << i + 1 << " th file read start." << std::endl;
+        SetLoadingFileName(files.m_streamlineFiles[i]);
+        // A damaged or missing data file does not end the load; the steps read so far stay.
+        if (OpenStream(files.m_streamlineFiles[i], m_stream) == 0)
+            m_streamLines->ReadSln(m_stream);
+        CloseStream(m_stream);
+        if (trace)
+            std::cout << i + 1 << " th file read finish." << std::endl;
+    }
+    return m_streamLines->PostProcess(1);
 }
 
-// The bundle allocation files, into the streamline result.
+// The bundle allocation files, into the streamline result; their codes do not end the load.
 int tlvReservoirModel::LoadAllocations()
 {
+    const tlvEclResultFile& files = *m_fileSet;
+    if (!files.HasKind(tlvEclResultFile::AllocationKind))
+        return 0;
+    if (!m_streamLines)
+        m_streamLines = std::make_shared<tlvEclStreamLineResult>();
+    for (const std::string& name : files.m_allocationFiles) {
+        SetLoadingFileName(name);
+        m_streamLines->ReadAllocationFile(name);
+    }
     return 0;
 }
 
@@ -179,6 +218,10 @@ void tlvReservoirModel::CollectRestartDates(std::vector<tlvSimulationDateTime>& 
 void tlvReservoirModel::CollectStreamlineDates(std::vector<tlvSimulationDateTime>& dates) const
 {
     dates.clear();
+    if (!m_streamLines)
+        return;
+    for (std::size_t i = 0; i < m_streamLines->m_steps->Size(); ++i)
+        dates.push_back(m_streamLines->m_steps->At(i)->m_dateTime);
 }
 
 void tlvReservoirModel::GetTimeTexts(std::vector<std::string>& texts) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/tlvEclResultFile.h"
+#include "results/tlvEclStreamLineResult.h"
 #include "results/tlvGeologicalModel.h"
 #include "results/tlvSolutionResult.h"
 #include "results/tlvSummaryResult.h"
@@ -71,6 +72,7 @@ public:
     std::shared_ptr<tlvGeologicalModel> m_geologicalModel;
     std::shared_ptr<tlvSummaryResult> m_summary;
     std::shared_ptr<tlvSolutionResult> m_solution;
+    std::shared_ptr<tlvEclStreamLineResult> m_streamLines;
 
 private:
     std::ifstream m_stream;

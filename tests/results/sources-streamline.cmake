@@ -1,5 +1,6 @@
 set(RESULTS_TESTS_STREAMLINE
   AllocationReaderTest.cpp
+  StreamLineCaseTest.cpp
   StreamLineFiles.cpp
   StreamLineResultTest.cpp
 )
