@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Blocks are read this many bytes at a time and decoded from there into the arrays: large
@@ -21,27 +25,66 @@ int32_t BigEndian32(const unsigned char* p)
                                 uint32_t(p[3]));
 }
 
-// Converts k big-endian values of T from p into out. memcpy keeps it free of aliasing issues;
-// the compiler turns each pair into one load, a byte swap and one store.
-template <typename T>
-void DecodeBigEndian(const unsigned char* p, int64_t k, T* out)
+// Byte-swaps k elements of 4 or 8 bytes from p into out; memcpy keeps it free of aliasing
+// issues and the compiler turns each element into one load, a swap and one store.
+template <int Size>
+void SwapBytesScalar(const unsigned char* p, int64_t k, unsigned char* out)
 {
-    if constexpr (sizeof(T) == 4) {
-        for (int64_t i = 0; i < k; ++i) {
+    for (int64_t i = 0; i < k; ++i) {
+        if constexpr (Size == 4) {
             uint32_t v;
             std::memcpy(&v, p + 4 * i, 4);
             v = __builtin_bswap32(v);
-            std::memcpy(out + i, &v, 4);
-        }
-    } else {
-        static_assert(sizeof(T) == 8);
-        for (int64_t i = 0; i < k; ++i) {
+            std::memcpy(out + 4 * i, &v, 4);
+        } else {
             uint64_t v;
             std::memcpy(&v, p + 8 * i, 8);
             v = __builtin_bswap64(v);
-            std::memcpy(out + i, &v, 8);
+            std::memcpy(out + 8 * i, &v, 8);
         }
     }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PONDIX_HAVE_AVX2_SWAP 1
+// The byte swap is half of the reading time; 32 bytes at a time doubles its speed. Chosen at run
+// time, so the program still runs on processors without AVX2.
+template <int Size>
+__attribute__((target("avx2"))) void SwapBytesAvx2(const unsigned char* p, int64_t k, unsigned char* out)
+{
+    const __m256i order = Size == 4 ? _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1,
+                                                       0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12)
+                                    : _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,
+                                                       4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+    constexpr int64_t perVector = 32 / Size;
+    int64_t i = 0;
+    for (; i + perVector <= k; i += perVector) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + Size * i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + Size * i), _mm256_shuffle_epi8(v, order));
+    }
+    SwapBytesScalar<Size>(p + Size * i, k - i, out + Size * i);
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// Converts k big-endian values of T from p into out.
+template <typename T>
+void DecodeBigEndian(const unsigned char* p, int64_t k, T* out)
+{
+    static_assert(sizeof(T) == 4 || sizeof(T) == 8);
+    auto* bytes = reinterpret_cast<unsigned char*>(out);
+#ifdef PONDIX_HAVE_AVX2_SWAP
+    if (HasAvx2()) {
+        SwapBytesAvx2<sizeof(T)>(p, k, bytes);
+        return;
+    }
+#endif
+    SwapBytesScalar<sizeof(T)>(p, k, bytes);
 }
 
 // Eight characters each, up to the first zero byte; blanks are kept.
@@ -213,13 +256,13 @@ int tlvEclDataItem::ReadRecord(std::istream& in)
     case kInte:
     case kLogi:
     case kMess:
-        return ReadArray(in, m_intValues, 4, kNumbersPerBlock, DecodeBigEndian<int32_t>);
+        return ReadNumbers(in, m_intValues);
     case kReal:
-        return ReadArray(in, m_floatValues, 4, kNumbersPerBlock, DecodeBigEndian<float>);
+        return ReadNumbers(in, m_floatValues);
     case kDoub:
-        return ReadArray(in, m_doubleValues, 8, kNumbersPerBlock, DecodeBigEndian<double>);
+        return ReadNumbers(in, m_doubleValues);
     case kChar:
-        return ReadArray(in, m_stringValues, 8, kStringsPerBlock, DecodeStrings);
+        return ReadStrings(in);
     default:
         return SkipData(in);
     }
@@ -257,21 +300,75 @@ int tlvEclDataItem::ReadBlocks(std::istream& in, int64_t elementSize, int64_t bl
     return 0;
 }
 
-template <typename V, typename Decode>
-int tlvEclDataItem::ReadArray(std::istream& in, V& values, int64_t elementSize, int64_t blockCapacity, Decode decode)
+int tlvEclDataItem::CheckCount(std::istream& in, int64_t elementSize, int64_t blockCapacity, bool& allocateAtOnce)
 {
-    const int64_t count = m_count;
-    const int fits = CountFits(in, RawBytes(count, elementSize, blockCapacity));
+    const int fits = CountFits(in, RawBytes(m_count, elementSize, blockCapacity));
     if (fits < 0)
-        return Fail(in, "element count " + std::to_string(count) + " is larger than the rest of the file");
-    if (fits > 0)
-        values.resize(static_cast<size_t>(count));
+        return Fail(in, "element count " + std::to_string(m_count) + " is larger than the rest of the file");
+    allocateAtOnce = fits > 0;
+    return 0;
+}
+
+// Numbers are read straight into their array, markers and all, and then swapped and moved down
+// over the markers in place: the data is touched once after the kernel's copy, while it is still
+// in the cache. Moving down is safe element by element because each block's data lands at or
+// before where it was read.
+template <typename T>
+int tlvEclDataItem::ReadNumbers(std::istream& in, std::vector<T>& values)
+{
+    constexpr int64_t elementSize = sizeof(T);
+    const int64_t count = m_count;
+    bool allocateAtOnce = false;
+    if (const int code = CheckCount(in, elementSize, kNumbersPerBlock, allocateAtOnce))
+        return code;
+    const int64_t fullBlockBytes = kNumbersPerBlock * elementSize + 8;
+    const int64_t blocksPerChunk = std::max<int64_t>(1, kChunkBytes / fullBlockBytes);
+    // The markers of the last chunk need room behind the array's end until they are squeezed out.
+    const int64_t slack = (8 * blocksPerChunk + elementSize - 1) / elementSize;
+    if (allocateAtOnce)
+        values.reserve(static_cast<size_t>(count + slack));
+    int64_t done = 0;
+    while (done < count) {
+        const int64_t remaining = count - done;
+        const int64_t blocks = std::min(blocksPerChunk, (remaining + kNumbersPerBlock - 1) / kNumbersPerBlock);
+        const int64_t elements = std::min(remaining, blocks * kNumbersPerBlock);
+        const int64_t bytes = elements * elementSize + 8 * blocks;
+        const int64_t needed = done + (bytes + elementSize - 1) / elementSize;
+        if (static_cast<int64_t>(values.size()) < needed)
+            values.resize(static_cast<size_t>(needed));
+        auto* target = reinterpret_cast<unsigned char*>(values.data() + done);
+        in.read(reinterpret_cast<char*>(target), bytes);
+        if (in.gcount() != bytes)
+            return Fail(in, "file ends after " + std::to_string(done) + " of " + std::to_string(count) + " elements");
+        const unsigned char* p = target;
+        for (int64_t b = 0; b < blocks; ++b) {
+            const int64_t k = std::min(kNumbersPerBlock, count - done);
+            const int64_t payload = k * elementSize;
+            if (BigEndian32(p) != payload || BigEndian32(p + 4 + payload) != payload)
+                return Fail(in, "block length marker does not match " + std::to_string(k) + " elements at element " +
+                                    std::to_string(done));
+            DecodeBigEndian(p + 4, k, values.data() + done);
+            p += payload + 8;
+            done += k;
+        }
+    }
+    values.resize(static_cast<size_t>(count));
+    return 0;
+}
+
+int tlvEclDataItem::ReadStrings(std::istream& in)
+{
+    bool allocateAtOnce = false;
+    if (const int code = CheckCount(in, 8, kStringsPerBlock, allocateAtOnce))
+        return code;
+    if (allocateAtOnce)
+        m_stringValues.resize(static_cast<size_t>(m_count));
     else
-        values.clear();
-    return ReadBlocks(in, elementSize, blockCapacity, [&](const unsigned char* p, int64_t first, int64_t k) {
-        if (static_cast<int64_t>(values.size()) < first + k)
-            values.resize(static_cast<size_t>(first + k));
-        decode(p, k, values.data() + first);
+        m_stringValues.clear();
+    return ReadBlocks(in, 8, kStringsPerBlock, [&](const unsigned char* p, int64_t first, int64_t k) {
+        if (static_cast<int64_t>(m_stringValues.size()) < first + k)
+            m_stringValues.resize(static_cast<size_t>(first + k));
+        DecodeStrings(p, k, m_stringValues.data() + first);
     });
 }
 

@@ -87,15 +87,17 @@ public:
 private:
     int Fail(std::istream& in, const std::string& why);
     int SkipData(std::istream& in);
-    template <typename V, typename Decode>
-    int ReadArray(std::istream& in, V& values, int64_t elementSize, int64_t blockCapacity, Decode decode);
+    int CheckCount(std::istream& in, int64_t elementSize, int64_t blockCapacity, bool& allocateAtOnce);
+    template <typename T>
+    int ReadNumbers(std::istream& in, std::vector<T>& values);
+    int ReadStrings(std::istream& in);
     template <typename Decode>
     int ReadBlocks(std::istream& in, int64_t elementSize, int64_t blockCapacity, Decode decode);
 
     std::string m_lastError;
     std::string m_typeText;
     std::streamsize m_headerBytes = 0; // bytes the last header read found
-    std::vector<unsigned char> m_raw; // blocks read at once, decoded from here into the arrays
+    std::vector<unsigned char> m_raw; // string blocks read at once, decoded from here
 };
 
 // Removes everything from the first blank on; a text without blank is unchanged.

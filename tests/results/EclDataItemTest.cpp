@@ -96,6 +96,44 @@ TEST(EclDataItem, ReadsEveryTypeAcrossBlockBoundaries)
     EXPECT_EQ(item.GetLastError(), "");
 }
 
+// Large arrays are read in pieces of many blocks and squeezed in place; the values must come out
+// whole across those pieces, also when the array shrinks or grows between records.
+TEST(EclDataItem, LargeArraysSpanSeveralReadPieces)
+{
+    std::vector<float> floats(300001);
+    for (size_t i = 0; i < floats.size(); ++i)
+        floats[i] = static_cast<float>(i) * 0.5f;
+    std::vector<double> doubles(140003);
+    for (size_t i = 0; i < doubles.size(); ++i)
+        doubles[i] = static_cast<double>(i) * -1.25;
+    std::stringstream file;
+    EclRecordWriter writer(file);
+    writer.Floats("BIG", floats);
+    writer.Floats("SMALL", {7.0f});
+    writer.Floats("BIG", floats);
+    writer.Doubles("BIGD", doubles);
+    writer.Ints("BIGI", Sequence(262001));
+    tlvEclDataItem item;
+    ASSERT_EQ(item.ReadRecord(file), 0);
+    EXPECT_EQ(item.m_floatValues, floats);
+    ASSERT_EQ(item.ReadRecord(file), 0);
+    EXPECT_EQ(item.m_floatValues, std::vector<float>{7.0f});
+    ASSERT_EQ(item.ReadRecord(file), 0);
+    EXPECT_EQ(item.m_floatValues, floats);
+    ASSERT_EQ(item.ReadRecord(file), 0);
+    EXPECT_EQ(item.m_doubleValues, doubles);
+    ASSERT_EQ(item.ReadRecord(file), 0);
+    EXPECT_EQ(item.m_intValues, Sequence(262001));
+
+    std::string cut = file.str();
+    cut.resize(cut.size() - 100000);
+    std::stringstream truncated(cut);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(item.ReadRecord(truncated), 0);
+    EXPECT_EQ(item.ReadRecord(truncated), kEclRecordCorrupt);
+    EXPECT_TRUE(item.m_intValues.empty());
+}
+
 TEST(EclDataItem, KeywordsStopAtTheFirstBlankOrZero)
 {
     std::stringstream file;
