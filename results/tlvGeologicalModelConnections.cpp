@@ -23,45 +23,66 @@ constexpr int kMinusI[4] = {2, 0, 4, 6};
 constexpr int kPlusJ[4] = {2, 3, 7, 6};
 constexpr int kMinusJ[4] = {0, 1, 5, 4};
 
-struct Face {
-    FacePolygon polygon;
+struct FaceBox {
     double minU = 0.0, maxU = 0.0, minV = 0.0, maxV = 0.0;
 };
+
+struct Face {
+    FacePolygon polygon;
+    FaceBox box;
+};
+
+FacePoint FaceCorner(const tlvCellGeometry& cell, int corner, bool alongY)
+{
+    const tlvPoint3f& p = cell.m_points[std::size_t(corner)];
+    return FacePoint(alongY ? double(p.y) : double(p.x), double(p.z));
+}
+
+FaceBox BoxOf(const tlvCellGeometry& cell, const int (&corners)[4], bool alongY)
+{
+    FaceBox box;
+    const FacePoint first = FaceCorner(cell, corners[0], alongY);
+    box.minU = box.maxU = first.x();
+    box.minV = box.maxV = first.y();
+    for (int c : corners) {
+        const FacePoint p = FaceCorner(cell, c, alongY);
+        box.minU = std::min(box.minU, p.x());
+        box.maxU = std::max(box.maxU, p.x());
+        box.minV = std::min(box.minV, p.y());
+        box.maxV = std::max(box.maxV, p.y());
+    }
+    return box;
+}
 
 Face MakeFace(const tlvCellGeometry& cell, const int (&corners)[4], bool alongY)
 {
     Face face;
     auto& ring = face.polygon.outer();
-    for (int c : corners) {
-        const tlvPoint3f& p = cell.m_points[std::size_t(c)];
-        ring.emplace_back(alongY ? double(p.y) : double(p.x), double(p.z));
-    }
+    for (int c : corners)
+        ring.push_back(FaceCorner(cell, c, alongY));
     ring.push_back(ring.front());
-    // Under map axes that mirror the grid the rings come anticlockwise; the library's relations
-    // and areas need them clockwise.
+    // Under map axes that keep map y growing with J the I faces come anticlockwise; the
+    // library's relations and areas need them clockwise.
     bg::correct(face.polygon);
-    face.minU = face.maxU = bg::get<0>(ring.front());
-    face.minV = face.maxV = bg::get<1>(ring.front());
-    for (const FacePoint& p : ring) {
-        face.minU = std::min(face.minU, p.x());
-        face.maxU = std::max(face.maxU, p.x());
-        face.minV = std::min(face.minV, p.y());
-        face.maxV = std::max(face.maxV, p.y());
-    }
+    face.box = BoxOf(cell, corners, alongY);
     return face;
 }
 
-// The own face p touches the candidate's face q when q covers it or they share a non-zero area.
-bool FacesOverlap(const Face& p, const Face& q)
+// The own face touches the candidate's face when that covers it or they share a non-zero area.
+bool FacesOverlap(const Face& own, const tlvCellGeometry& candidate, const int (&corners)[4], bool alongY)
 {
-    // Faces whose extents are apart can neither cover each other nor share an area.
+    // Faces whose extents are apart can neither cover each other nor share an area; most
+    // candidates of a column are dropped here without building their polygon.
+    const FaceBox q = BoxOf(candidate, corners, alongY);
+    const FaceBox& p = own.box;
     if (p.maxU < q.minU || q.maxU < p.minU || p.maxV < q.minV || q.maxV < p.minV)
         return false;
     try {
-        if (bg::covered_by(p.polygon, q.polygon))
+        const Face other = MakeFace(candidate, corners, alongY);
+        if (bg::covered_by(own.polygon, other.polygon))
             return true;
         std::vector<FacePolygon> common;
-        bg::intersection(p.polygon, q.polygon, common);
+        bg::intersection(own.polygon, other.polygon, common);
         double area = 0.0;
         for (const FacePolygon& part : common)
             area += bg::area(part);
@@ -106,7 +127,7 @@ int tlvGeologicalModel::ComputeCellConnections()
             const int32_t candidate = index(ci, cj, kk);
             if (!searchable(candidate) || Holds(lists[std::size_t(candidate)], cell))
                 continue;
-            if (FacesOverlap(own, MakeFace(cells[std::size_t(candidate)], faceOfCandidate, alongY)))
+            if (FacesOverlap(own, cells[std::size_t(candidate)], faceOfCandidate, alongY))
                 connect(cell, candidate);
         }
     };
