@@ -150,7 +150,8 @@ void tlvPlotAxis2D::DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int 
     const int t = m_tickLength;
     const int g = side == 2 ? -1 : 1;
     const int c = m_compact ? -1 : 1;
-    int f = side == 2 ? -2 : 2;
+    const int plainF = side == 2 ? -2 : 2;
+    int f = plainF;
     if (m_compact) {
         f = (side == 3 && m_rotatedLabels) ? -3 : 3;
         if (side == 3)
@@ -181,9 +182,11 @@ void tlvPlotAxis2D::DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int 
                 const int labelH = i == 0 ? 0 : (i == n ? 2 : 1);
                 renderer.DrawTextRotated(x0 + (g * t + f * c) * c, y, text, 90.0, labelH, labelV);
             } else {
+                // Compact labels face into the box like the ticks: a compact page has no room
+                // outside it.
                 const int labelV = i == 0 ? 5 : (i == n ? 3 : 4);
-                const int labelH = side == 2 ? 2 : 0;
-                renderer.DrawTextAligned(x0 + g * t + f, y, text, labelH, labelV);
+                const bool leftAligned = (side == 3) != m_compact;
+                renderer.DrawTextAligned(x0 + (g * t + plainF) * c, y, text, leftAligned ? 0 : 2, labelV);
             }
         }
     }
@@ -193,7 +196,7 @@ void tlvPlotAxis2D::DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int 
         int w = 0, h = 0;
         renderer.MeasureText(m_title.m_text, w, h);
         const int x = m_rotatedLabels ? x0 + (t + m_titleGap + h + lastHeight) * c * g
-                                      : x0 + g * (t + m_titleGap + h + widest);
+                                      : x0 + g * c * (t + m_titleGap + h + widest);
         const int y = ToScreenPixel(yb - L * 0.5 - g * w * 0.5);
         renderer.DrawTextRotated(x, y, m_title.m_text, g * -90.0, 0, 3);
     }

@@ -24,7 +24,7 @@ tlvViewport::tlvViewport(std::int64_t id, int top, int left, int width, int heig
 
 tlvViewport::~tlvViewport()
 {
-    if (m_layerRenderer != nullptr)
+    if (m_layerRenderer != nullptr && !m_layerRendererLifetime.expired())
         m_layerRenderer->RemoveLayer(this);
 }
 
@@ -257,6 +257,7 @@ void tlvViewport::DrawContent(tlvCanvasRenderer& renderer)
             renderer.RemoveLayer(this);
         renderer.CreateLayer(this, m_width, m_height);
         m_layerRenderer = &renderer;
+        m_layerRendererLifetime = renderer.GetLifetime();
         m_left = m_top = 0;
         m_right = m_width;
         m_bottom = m_height;

@@ -118,8 +118,10 @@ private:
     void LayoutLegends(tlvCanvasRenderer& renderer);
     void LinkObjects();
 
-    // The renderer holding this viewport's layer, so the layer goes with the viewport.
+    // The renderer holding this viewport's layer, so the layer goes with the viewport; the
+    // lifetime tells whether that renderer still exists.
     tlvCanvasRenderer* m_layerRenderer = nullptr;
+    std::weak_ptr<const void> m_layerRendererLifetime;
 };
 
 } // namespace talven::canvas

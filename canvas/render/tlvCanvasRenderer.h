@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,14 @@ class tlvCanvasRenderer {
 public:
     enum SelectKind { SELECT_PEN = 0, SELECT_BRUSH = 1, SELECT_FONT = 2 };
 
+    tlvCanvasRenderer() = default;
+    tlvCanvasRenderer(const tlvCanvasRenderer&) {}
+    tlvCanvasRenderer& operator=(const tlvCanvasRenderer&) { return *this; }
     virtual ~tlvCanvasRenderer() = default;
+
+    // Expires with the renderer: a layer owner that may outlive it (a viewport removing its
+    // layer when it goes) checks this before calling back.
+    std::weak_ptr<const void> GetLifetime() const { return m_lifetime; }
 
     // Null detaches.
     virtual void AttachDC(tlvPaintTarget* target) = 0;
@@ -102,6 +110,9 @@ public:
     virtual void CopyBackBufferToClipboard() = 0;
     virtual void PushTarget() = 0;
     virtual void PopTarget() = 0;
+
+private:
+    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };
 
 // Top-left corner of a width x height text box anchored at (x, y) with the alignment codes;

@@ -161,6 +161,28 @@ TEST(PlotAxis, VerticalLabelsRiseFromTheBottomOfTheBox)
     EXPECT_EQ(title[0].angle, 90.0);
 }
 
+TEST(PlotAxis, CompactPlainVerticalLabelsFaceIntoTheBox)
+{
+    for (int side : {2, 3}) {
+        tlvPlotAxis2D axis(tlvPlotAxis2D::VERTICAL);
+        axis.m_max = 1;
+        axis.m_length = 300;
+        axis.m_originA = {0, 0};
+        axis.m_originB = {400, 0};
+        axis.SetSideFlag(side == 2 ? 3 : 2, false);
+        axis.m_compact = true;
+        axis.m_rotatedLabels = false;
+        tlvRecordingRenderer renderer;
+        axis.Draw(renderer);
+        const auto labels = renderer.Calls("DrawTextAligned");
+        ASSERT_EQ(labels.size(), 5u) << "compact plain labels keep both ends";
+        // left: x0 + 5, left-aligned; right: x0 - 1 - 5, right-aligned.
+        const std::vector<int> expected = side == 2 ? std::vector<int>{5, 300, 0, 5} : std::vector<int>{394, 300, 2, 5};
+        EXPECT_EQ(Args(labels[0]), expected) << side;
+        EXPECT_EQ(Args(renderer.Calls("LineTo")[0]), (std::vector<int>{side == 2 ? 3 : 396, 300})) << side;
+    }
+}
+
 TEST(PlotAxis, RelativeAnnotationIsDrawnFromItsAnchor)
 {
     tlvPlotAnotation note;

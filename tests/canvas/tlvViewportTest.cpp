@@ -240,6 +240,16 @@ TEST(Viewport, LayerCacheRendersOnceAndGoesWithTheViewport)
     }
     EXPECT_TRUE(renderer.m_layers.empty());
     EXPECT_EQ(renderer.m_currentLayer, nullptr);
+
+    // A renderer that goes first is not called back.
+    auto viewport = std::make_unique<tlvViewport>(2, 0, 0, 10, 10);
+    viewport->m_layerCache = true;
+    {
+        tlvRecordingRenderer shortLived;
+        viewport->Draw(shortLived);
+        EXPECT_EQ(shortLived.m_layers.size(), 1u);
+    }
+    EXPECT_NO_THROW(viewport.reset());
 }
 
 TEST(Viewport, CursorReadoutBoxFacesAwayFromTheNearestCorner)
