@@ -7,4 +7,5 @@ set(GEOMETRY_ALGORITHM
   tlvGsKriging.cpp
   tlvGContourLine.cpp
   tlvGContour.cpp
+  tlvTriangulator.cpp
 )

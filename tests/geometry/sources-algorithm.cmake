@@ -3,4 +3,5 @@ set(GEOMETRY_TESTS_ALGORITHM
   KMeansTest.cpp
   tlvGsKrigingTest.cpp
   tlvGContourTest.cpp
+  tlvTriangulatorTest.cpp
 )
