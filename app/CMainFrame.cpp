@@ -111,7 +111,6 @@ void CMainFrame::CreatePanes()
     addDockWidget(Qt::LeftDockWidgetArea, m_wndWorkSpace2);
     // The feature-model tree shares the results tree's place as a tab behind it.
     tabifyDockWidget(m_wndWorkSpace, m_wndWorkSpace2);
-    m_wndWorkSpace->raise();
     addDockWidget(Qt::BottomDockWidgetArea, m_wndOutput);
     addDockWidget(Qt::RightDockWidgetArea, m_wndPropGrid);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
@@ -392,6 +391,7 @@ bool CMainFrame::LoadWorkspace()
     const QByteArray windowState = settings->value("MainWindowState").toByteArray();
     if (!windowState.isEmpty())
         restored = restoreState(windowState);
+    m_raiseResultsTree = !restored;
     const QByteArray ribbonState = settings->value("RibbonState").toByteArray();
     if (!ribbonState.isEmpty())
         restored = m_wndRibbonBar->RestoreState(ribbonState) && restored;
@@ -418,6 +418,16 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Tabs of a dock area only change once the window exists.
+    if (m_raiseResultsTree) {
+        m_raiseResultsTree = false;
+        m_wndWorkSpace->raise();
+    }
+}
+
 void CMainFrame::CyclePaneFocus(bool forward)
 {
     std::vector<QWidget*> stops;
@@ -425,7 +435,7 @@ void CMainFrame::CyclePaneFocus(bool forward)
         stops.push_back(child);
     for (kit::DockingPane* pane : {static_cast<kit::DockingPane*>(m_wndWorkSpace), static_cast<kit::DockingPane*>(m_wndWorkSpace2),
                                    static_cast<kit::DockingPane*>(m_wndOutput), static_cast<kit::DockingPane*>(m_wndPropGrid)})
-        if (pane->isVisible() && pane->widget())
+        if (pane->IsPaneVisible() && pane->widget())
             stops.push_back(pane->widget());
     if (stops.empty())
         return;

@@ -95,6 +95,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool CreateRibbonBar();
@@ -120,6 +121,8 @@ private:
     CBCGPPropBar* m_wndPropGrid;
     // The frame is in print preview: the pane commands are off.
     bool m_printPreview = false;
+    // The results tree still has to be brought in front of the tree that shares its place.
+    bool m_raiseResultsTree = true;
 };
 
 // The main frame of the running program, null before it is made and after it is gone.

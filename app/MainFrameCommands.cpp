@@ -96,7 +96,7 @@ void CMainFrame::RegisterCommands()
     for (int id : {ID_VIEW_WORKSPACE, ID_VIEW_WORKSPACE2, ID_VIEW_OUTPUT, ID_VIEW_PROPERTIES})
         commands.Register(id, [this, id] { OnViewPane(id); }, [this, id](kit::CommandUI& ui) {
             kit::DockingPane* pane = FindPane(id);
-            ui.SetCheck(pane && pane->isVisible());
+            ui.SetCheck(pane && pane->IsPaneVisible());
             ui.Enable(!m_printPreview);
         });
     commands.Register(ID_VIEW_STATUS_BAR, [this] { m_wndStatusBar->setVisible(!m_wndStatusBar->isVisible()); },

@@ -1,5 +1,7 @@
 #include "kit/DockingPane.h"
 
+#include <QMainWindow>
+
 namespace kit {
 
 DockingPane::DockingPane(int id, const QString& caption, QWidget* parent) : QDockWidget(caption, parent), m_id(id)
@@ -10,9 +12,20 @@ DockingPane::DockingPane(int id, const QString& caption, QWidget* parent) : QDoc
     setAllowedAreas(Qt::AllDockWidgetAreas);
 }
 
+bool DockingPane::IsPaneVisible() const
+{
+    if (!isVisible())
+        return false;
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    // A tab behind another one counts as visible to Qt but shows nothing.
+    if (!window || isFloating() || window->tabifiedDockWidgets(const_cast<DockingPane*>(this)).isEmpty())
+        return true;
+    return !visibleRegion().isEmpty();
+}
+
 void DockingPane::ToggleVisible()
 {
-    ShowPane(!isVisible());
+    ShowPane(!IsPaneVisible());
 }
 
 void DockingPane::ShowPane(bool show)

@@ -11,7 +11,10 @@ public:
     DockingPane(int id, const QString& caption, QWidget* parent = nullptr);
 
     int GetID() const { return m_id; }
-    // Shows a hidden pane and hides a shown one; a shown pane is also raised among its tabs.
+    // Shown and, when it shares its place with other panes as tabs, the tab in front.
+    bool IsPaneVisible() const;
+    // Shows a hidden pane (or brings it in front of the panes it shares its place with) and
+    // hides a shown one.
     void ToggleVisible();
     void ShowPane(bool show);
 
