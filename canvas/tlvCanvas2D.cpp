@@ -296,80 +296,59 @@ bool tlvCanvas2D::OnButtonDown(int flags, int x, int y)
 bool tlvCanvas2D::OnMouseMove(int flags, int x, int y)
 {
     ToCanvas(x, y);
-    const bool left = (flags & KEY_LEFT) != 0;
-    switch (m_operationMode) {
-    case MODE_PAN:
-        if ((flags & KEY_CONTROL) != 0) {
-            m_cursorX = x;
-            m_cursorY = y;
-            return true;
-        }
-        if ((flags & KEY_RIGHT) != 0)
-            return PanStep(x, y, false);
-        return false;
-    case MODE_SELECT:
-        if (!left)
-            return false;
-        SelectStep(x, y, false);
+    if (m_operationMode != MODE_PAN)
+        return LeftButtonStep(flags, x, y, false);
+    if ((flags & KEY_CONTROL) != 0) {
+        m_cursorX = x;
+        m_cursorY = y;
         return true;
-    case MODE_ZOOM_BOX:
-        if (!left)
-            return false;
-        ZoomStep(x, y, false);
-        return true;
-    case MODE_ADD_POINTS:
-        return true;
-    case MODE_MOVE_SHAPES:
-        if (!left)
-            return false;
-        if (tlvViewport* viewport = ViewportAt(m_dragState.m_viewportIndex)) {
-            m_dragState.m_currentX = x;
-            m_dragState.m_currentY = y;
-            viewport->DragShapes(x, y);
-        }
-        return true;
-    default:
-        return false;
     }
+    if ((flags & KEY_RIGHT) != 0)
+        return PanStep(x, y, false);
+    return false;
 }
 
 bool tlvCanvas2D::OnButtonUp(int flags, int x, int y)
 {
     ToCanvas(x, y);
-    const bool left = (flags & KEY_LEFT) != 0;
-    switch (m_operationMode) {
-    case MODE_PAN:
-        if (left) {
-            m_cursorX = x;
-            m_cursorY = y;
-            return true;
-        }
-        if ((flags & KEY_RIGHT) != 0) {
-            PanStep(x, y, true);
-            m_redraw = true;
-            return true;
-        }
-        return false;
-    case MODE_SELECT:
-        if (!left)
-            return false;
-        SelectStep(x, y, true);
+    if (m_operationMode != MODE_PAN)
+        return LeftButtonStep(flags, x, y, true);
+    if ((flags & KEY_LEFT) != 0) {
+        m_cursorX = x;
+        m_cursorY = y;
         return true;
-    case MODE_ZOOM_BOX:
-        if (!left)
-            return false;
-        ZoomStep(x, y, true);
+    }
+    if ((flags & KEY_RIGHT) != 0) {
+        PanStep(x, y, true);
         m_redraw = true;
         return true;
-    case MODE_ADD_POINTS:
+    }
+    return false;
+}
+
+bool tlvCanvas2D::LeftButtonStep(int flags, int x, int y, bool final)
+{
+    if (m_operationMode == MODE_ADD_POINTS)
+        return true;
+    if ((flags & KEY_LEFT) == 0)
+        return false;
+    switch (m_operationMode) {
+    case MODE_SELECT:
+        SelectStep(x, y, final);
+        return true;
+    case MODE_ZOOM_BOX:
+        ZoomStep(x, y, final);
+        if (final)
+            m_redraw = true;
         return true;
     case MODE_MOVE_SHAPES:
-        if (!left)
-            return false;
         if (tlvViewport* viewport = ViewportAt(m_dragState.m_viewportIndex)) {
             m_dragState.m_currentX = x;
             m_dragState.m_currentY = y;
-            viewport->DropShapes(x, y, 1);
+            if (final)
+                viewport->DropShapes(x, y, 1);
+            else
+                viewport->DragShapes(x, y);
         }
         return true;
     default:
@@ -431,15 +410,21 @@ bool tlvCanvas2D::PanStep(int x, int y, bool final)
     return moved || linkedMoved;
 }
 
-void tlvCanvas2D::SelectStep(int x, int y, bool final)
+tlvViewport* tlvCanvas2D::FollowBand(int x, int y)
 {
-    if (m_boxState.m_active == 0)
-        return;
     tlvViewport* viewport = ViewportAt(m_boxState.m_viewportIndex);
     if (viewport != nullptr && viewport->Contains(x, y)) {
         m_bandEndX = x;
         m_bandEndY = y;
     }
+    return viewport;
+}
+
+void tlvCanvas2D::SelectStep(int x, int y, bool final)
+{
+    if (m_boxState.m_active == 0)
+        return;
+    tlvViewport* viewport = FollowBand(x, y);
     if (!final)
         return;
     if (viewport != nullptr) {
@@ -454,11 +439,7 @@ void tlvCanvas2D::ZoomStep(int x, int y, bool final)
 {
     if (m_boxState.m_active == 0)
         return;
-    tlvViewport* viewport = ViewportAt(m_boxState.m_viewportIndex);
-    if (viewport != nullptr && viewport->Contains(x, y)) {
-        m_bandEndX = x;
-        m_bandEndY = y;
-    }
+    tlvViewport* viewport = FollowBand(x, y);
     if (!final)
         return;
     if (viewport != nullptr) {

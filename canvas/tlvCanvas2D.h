@@ -101,6 +101,10 @@ private:
     void ToCanvas(int& x, int& y) const;
     tlvViewport* ViewportAt(int index) const;
     bool PanStep(int x, int y, bool final);
+    // Modes 1 to 4: a move with the left button held, or the left release as the final step.
+    bool LeftButtonStep(int flags, int x, int y, bool final);
+    // The band end follows the point while it lies in the box viewport; returns that viewport.
+    tlvViewport* FollowBand(int x, int y);
     void SelectStep(int x, int y, bool final);
     void ZoomStep(int x, int y, bool final);
     void ResetBox();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace talven::canvas {
 
@@ -30,6 +31,9 @@ public:
     virtual bool IntersectsRect(int x1, int y1, int x2, int y2);
     virtual void SetName(const std::string& name);
     virtual std::string GetName() const;
+
+    // Bounds of points widened by margin on every side, marked valid; nothing for no points.
+    void SetBoundsFromPoints(const std::vector<tlvWorldPoint>& points, double margin);
 
     bool m_showName = true;
     int m_key = 0;

@@ -56,20 +56,7 @@ void tlvPlotWellTrack::UpdateBounds()
         m_boundsValid = false;
         return;
     }
-    const double r = m_markerRadius;
-    m_xMin = m_xMax = m_points.front().x;
-    m_yMin = m_yMax = m_points.front().y;
-    for (const tlvWorldPoint& p : m_points) {
-        m_xMin = std::min(m_xMin, p.x);
-        m_xMax = std::max(m_xMax, p.x);
-        m_yMin = std::min(m_yMin, p.y);
-        m_yMax = std::max(m_yMax, p.y);
-    }
-    m_xMin -= r;
-    m_yMin -= r;
-    m_xMax += r;
-    m_yMax += r;
-    m_boundsValid = true;
+    SetBoundsFromPoints(m_points, m_markerRadius);
 }
 
 void tlvPlotWellTrack::ClearPoints()

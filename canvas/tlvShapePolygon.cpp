@@ -3,8 +3,6 @@
 #include "canvas/render/tlvCanvasRenderer.h"
 #include "canvas/tlvPlotObject.h"
 
-#include <algorithm>
-
 namespace talven::canvas {
 
 tlvShapePolygon::tlvShapePolygon(int id, int kind) : tlvPlotShape(id, kind)
@@ -51,17 +49,7 @@ void tlvShapePolygon::Draw(tlvCanvasRenderer& renderer)
 
 void tlvShapePolygon::UpdateBounds()
 {
-    if (m_vertices.empty())
-        return;
-    m_xMin = m_xMax = m_vertices.front().x;
-    m_yMin = m_yMax = m_vertices.front().y;
-    for (const tlvWorldPoint& v : m_vertices) {
-        m_xMin = std::min(m_xMin, v.x);
-        m_xMax = std::max(m_xMax, v.x);
-        m_yMin = std::min(m_yMin, v.y);
-        m_yMax = std::max(m_yMax, v.y);
-    }
-    m_boundsValid = true;
+    SetBoundsFromPoints(m_vertices, 0.0);
 }
 
 bool tlvShapePolygon::AddScreenVertex(int x, int y)
