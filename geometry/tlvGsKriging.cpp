@@ -13,51 +13,9 @@ std::ostream* g_messages = &std::cerr;
 
 constexpr double kPivotTolerance = 1e-7;
 
-// Symmetric matrix of order n stored by rows of its lower triangle.
-class PackedSymmetric {
-public:
-    explicit PackedSymmetric(std::size_t order) : m_order(order), m_values(order * (order + 1) / 2, 0.0) {}
-    double& at(std::size_t row, std::size_t col)
-    {
-        if (col > row)
-            std::swap(row, col);
-        return m_values[row * (row + 1) / 2 + col];
-    }
-    std::size_t order() const { return m_order; }
-
-private:
-    std::size_t m_order;
-    std::vector<double> m_values;
-};
-
-// Gaussian elimination in row order without pivoting; symmetry of the trailing block is kept,
-// so the packed lower triangle holds the upper factor too. 0, or the 1-based vanishing pivot.
-int SolveGauss(PackedSymmetric& k, std::vector<double>& b, std::vector<double>& x)
+std::size_t Packed(std::size_t row, std::size_t col)
 {
-    const std::size_t n = k.order();
-    for (std::size_t p = 0; p + 1 < n; ++p) {
-        const double pivot = k.at(p, p);
-        if (std::fabs(pivot) < kPivotTolerance)
-            return int(p + 1);
-        for (std::size_t r = p + 1; r < n; ++r) {
-            const double f = k.at(r, p) / pivot;
-            if (f == 0)
-                continue;
-            for (std::size_t c = p + 1; c <= r; ++c)
-                k.at(r, c) -= f * k.at(c, p);
-            b[r] -= f * b[p];
-        }
-    }
-    if (std::fabs(k.at(n - 1, n - 1)) < kPivotTolerance)
-        return int(n);
-    x.assign(n, 0.0);
-    for (std::size_t p = n; p-- > 0;) {
-        double sum = b[p];
-        for (std::size_t c = p + 1; c < n; ++c)
-            sum -= k.at(c, p) * x[c];
-        x[p] = sum / k.at(p, p);
-    }
-    return 0;
+    return row >= col ? row * (row + 1) / 2 + col : col * (col + 1) / 2 + row;
 }
 
 } // namespace
@@ -73,6 +31,7 @@ void tlvGsKriging::SetModel(double sill, double nugget, double range)
     m_nugget = nugget;
     m_range = range;
     m_model = covarSpherical(sill, nugget, range);
+    m_factorValid = false;
 }
 
 void tlvGsKriging::SetMessageStream(std::ostream* stream)
@@ -90,6 +49,7 @@ void tlvGsKriging::SetSamples(const std::vector<double>& xs, const std::vector<d
     m_samples.resize(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i)
         m_samples[i] = {xs[i], ys[i], values[i]};
+    m_factorValid = false;
 }
 
 // The covariance belonging to the model's variogram: nugget + sill at distance 0 and
@@ -100,6 +60,50 @@ double tlvGsKriging::Covariance(double x1, double y1, double x2, double y2) cons
     if (x1 == x2 && y1 == y2)
         return total;
     return total - m_model.Value(x1, y1, x2, y2);
+}
+
+// Covariances of the samples, bordered by the row and column of the Lagrange multiplier that
+// makes the weights sum to one, then Gaussian elimination in row order without pivoting. The
+// trailing block stays symmetric, so the lower triangle holds the upper factor as well.
+int tlvGsKriging::Factor()
+{
+    const std::size_t n = m_samples.size();
+    const std::size_t order = n + 1;
+    std::vector<double>& k = m_factor;
+    k.assign(order * (order + 1) / 2, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const st_krige_sample& si = m_samples[i];
+        for (std::size_t j = 0; j <= i; ++j)
+            k[Packed(i, j)] = Covariance(si.x, si.y, m_samples[j].x, m_samples[j].y);
+        k[Packed(n, i)] = 1.0;
+    }
+
+    // A small ridge keeps coincident samples solvable.
+    double trace = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        trace += k[Packed(i, i)];
+    m_ridge = std::max(1e-4, trace / (double(n) * 1000.0));
+    for (std::size_t i = 0; i < n; ++i)
+        if (k[Packed(i, i)] != 0)
+            k[Packed(i, i)] += m_ridge;
+
+    m_factorValid = true;
+    m_factorCode = 0;
+    for (std::size_t p = 0; p + 1 < order; ++p) {
+        const double pivot = k[Packed(p, p)];
+        if (std::fabs(pivot) < kPivotTolerance)
+            return m_factorCode = int(p + 1);
+        for (std::size_t r = p + 1; r < order; ++r) {
+            const double f = k[Packed(r, p)] / pivot;
+            if (f == 0)
+                continue;
+            for (std::size_t c = p + 1; c <= r; ++c)
+                k[Packed(r, c)] -= f * k[Packed(c, p)];
+        }
+    }
+    if (std::fabs(k[Packed(n, n)]) < kPivotTolerance)
+        m_factorCode = int(order);
+    return m_factorCode;
 }
 
 int tlvGsKriging::Estimate(double x, double y, double& result)
@@ -118,38 +122,32 @@ int tlvGsKriging::Estimate(double x, double y, double& result)
         result = m_samples[0].value;
         return 0;
     }
-
-    // Covariances of the samples, bordered by the row and column of the Lagrange multiplier
-    // that makes the weights sum to one.
-    PackedSymmetric k(n + 1);
-    std::vector<double> b(n + 1, 0.0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const st_krige_sample& si = m_samples[i];
-        for (std::size_t j = 0; j <= i; ++j)
-            k.at(i, j) = Covariance(si.x, si.y, m_samples[j].x, m_samples[j].y);
-        k.at(n, i) = 1.0;
-        b[i] = Covariance(si.x, si.y, x, y);
-    }
-    b[n] = 1.0;
-
-    // A small ridge keeps coincident samples solvable. It is added to the covariance at
-    // distance 0 on both sides, so an estimate at a sample still returns that sample.
-    double trace = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        trace += k.at(i, i);
-    const double ridge = std::max(1e-4, trace / (double(n) * 1000.0));
-    for (std::size_t i = 0; i < n; ++i) {
-        if (k.at(i, i) == 0)
-            continue;
-        k.at(i, i) += ridge;
-        if (m_samples[i].x == x && m_samples[i].y == y)
-            b[i] += ridge;
-    }
-
-    std::vector<double> w;
-    const int code = SolveGauss(k, b, w);
+    const int code = m_factorValid ? m_factorCode : Factor();
     if (code != 0)
         return code;
+
+    // The ridge is part of the covariance at distance 0, on the right-hand side too, so an
+    // estimate at a sample returns that sample.
+    const std::vector<double>& k = m_factor;
+    const std::size_t order = n + 1;
+    std::vector<double> b(order, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        b[i] = Covariance(m_samples[i].x, m_samples[i].y, x, y);
+        if (m_samples[i].x == x && m_samples[i].y == y && b[i] != 0)
+            b[i] += m_ridge;
+    }
+    for (std::size_t p = 0; p + 1 < order; ++p) {
+        const double pivot = k[Packed(p, p)];
+        for (std::size_t r = p + 1; r < order; ++r)
+            b[r] -= k[Packed(r, p)] / pivot * b[p];
+    }
+    std::vector<double> w(order, 0.0);
+    for (std::size_t p = order; p-- > 0;) {
+        double sum = b[p];
+        for (std::size_t c = p + 1; c < order; ++c)
+            sum -= k[Packed(c, p)] * w[c];
+        w[p] = sum / k[Packed(p, p)];
+    }
     m_weights.assign(w.begin(), w.begin() + std::ptrdiff_t(n));
     double estimate = 0;
     for (std::size_t i = 0; i < n; ++i)

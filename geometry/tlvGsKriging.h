@@ -44,6 +44,9 @@ public:
 
 private:
     double Covariance(double x1, double y1, double x2, double y2) const;
+    // Eliminates the system matrix of the current samples once; every estimate then only
+    // carries its right-hand side through the same steps. 0 or the vanishing pivot's row.
+    int Factor();
 
     std::vector<st_krige_sample> m_samples;
     std::vector<double> m_weights;
@@ -51,6 +54,11 @@ private:
     double m_sill = 0;
     double m_nugget = 0;
     double m_range = 0;
+    // The eliminated matrix (lower triangle by rows, order samples + 1) and its ridge.
+    std::vector<double> m_factor;
+    double m_ridge = 0;
+    int m_factorCode = 0;
+    bool m_factorValid = false;
 };
 
 } // namespace talven::utils

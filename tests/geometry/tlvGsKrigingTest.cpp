@@ -116,3 +116,19 @@ TEST_F(KrigingTest, SamplesOfDifferentSizesAreRefusedAndEmptyOnesIgnored)
     kriging.SetSamples({}, {}, {});
     EXPECT_EQ(kriging.GetSamples().size(), 2u);
 }
+
+TEST_F(KrigingTest, NewSamplesOrModelReplaceTheSolvedSystem)
+{
+    tlvGsKriging kriging(20, 0.0, 10);
+    kriging.SetSamples({0, 4, 8}, {0, 0, 0}, {1, 2, 3});
+    double first = 0;
+    ASSERT_EQ(kriging.Estimate(4, 0, first), 0);
+    EXPECT_NEAR(first, 2.0, 1e-9);
+    kriging.SetSamples({0, 4, 8}, {0, 0, 0}, {1, 7, 3});
+    double second = 0;
+    ASSERT_EQ(kriging.Estimate(4, 0, second), 0);
+    EXPECT_NEAR(second, 7.0, 1e-9);
+    // Without any covariance the system cannot be solved.
+    kriging.SetModel(0, 0, 10);
+    EXPECT_EQ(kriging.Estimate(4, 0, second), 1);
+}
