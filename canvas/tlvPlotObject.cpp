@@ -148,6 +148,15 @@ void tlvPlotObject::AdjustAspect()
     }
 }
 
+void tlvPlotObject::OpenCollapsedRange(double& low, double& high)
+{
+    if (low != high)
+        return;
+    const double v = low;
+    low = v == 0.0 ? -0.01 : v - 0.1 * std::fabs(v);
+    high = v == 0.0 ? 0.01 : v + 0.1 * std::fabs(v);
+}
+
 void tlvPlotObject::SetRanges(double xMin, double xMax, double yMin, double yMax)
 {
     m_xAxis->m_min = xMin;

@@ -73,6 +73,9 @@ public:
     // The common end of FitToData: pads each range by |max - min| x padding ratio, stores the
     // ranges in the axes, adjusts the aspect and updates the transform.
     void ApplyDataRanges(double xMin, double xMax, double yMin, double yMax);
+    // Opens a collapsed range before padding: 0 becomes -0.01 .. 0.01, any other v becomes
+    // v - 0.1|v| .. v + 0.1|v|. An open range is left as it is.
+    static void OpenCollapsedRange(double& low, double& high);
     // Stores ranges without padding.
     void SetRanges(double xMin, double xMax, double yMin, double yMax);
 

@@ -132,7 +132,12 @@ int tlvPlotShapeContainer::DropShapes(int x, int y, int flags)
 
 void tlvPlotShapeContainer::FitToData()
 {
-    ApplyDataRanges(m_unionXMin, m_unionXMax, m_unionYMin, m_unionYMax);
+    // An empty container (or a single point without margin) would give a zero range and an
+    // infinite scale.
+    double xMin = m_unionXMin, xMax = m_unionXMax, yMin = m_unionYMin, yMax = m_unionYMax;
+    OpenCollapsedRange(xMin, xMax);
+    OpenCollapsedRange(yMin, yMax);
+    ApplyDataRanges(xMin, xMax, yMin, yMax);
 }
 
 } // namespace talven::canvas

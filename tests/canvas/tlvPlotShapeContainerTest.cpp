@@ -72,6 +72,25 @@ TEST(ShapeContainer, OnlyShapesWithBoundsWidenTheUnion)
     EXPECT_DOUBLE_EQ(container.YAxis().m_max, 47 + 47 * 0.05);
 }
 
+TEST(ShapeContainer, FittingWithoutExtentKeepsTheRangesOpen)
+{
+    tlvPlotShapeContainer empty(1);
+    SetUnitBox(empty);
+    empty.FitToData();
+    EXPECT_DOUBLE_EQ(empty.XAxis().m_min, -0.011);
+    EXPECT_DOUBLE_EQ(empty.YAxis().m_max, 0.011);
+    EXPECT_EQ(empty.ToScreenX(0), 100);
+
+    tlvPlotShapeContainer point(2);
+    SetUnitBox(point);
+    auto* polygon = new tlvShapePolygon(0, 0);
+    polygon->AddVertex(10, 20);
+    point.AddShape(polygon);
+    point.FitToData();
+    EXPECT_DOUBLE_EQ(point.XAxis().m_min, 9 - 0.1);
+    EXPECT_DOUBLE_EQ(point.YAxis().m_max, 22 + 0.2);
+}
+
 TEST(ShapeContainer, PolygonOutlineClosesOnlyWhenAsked)
 {
     for (bool closed : {false, true}) {
