@@ -103,6 +103,11 @@ int64_t RawBytes(int64_t count, int64_t elementSize, int64_t blockCapacity)
     return count * elementSize + 8 * blocks;
 }
 
+int64_t BlocksPerChunk(int64_t elementSize, int64_t blockCapacity)
+{
+    return std::max<int64_t>(1, kChunkBytes / (blockCapacity * elementSize + 8));
+}
+
 // Bytes between the read position and the end of the stream; -1 when the stream cannot tell.
 int64_t BytesLeft(std::istream& in)
 {
@@ -268,24 +273,26 @@ int tlvEclDataItem::ReadRecord(std::istream& in)
     }
 }
 
-template <typename Decode>
-int tlvEclDataItem::ReadBlocks(std::istream& in, int64_t elementSize, int64_t blockCapacity, Decode decode)
+// Reads the data blocks in pieces of whole blocks: buffer(first element, bytes) gives the place
+// a piece is read to, and decode(payload, first element, elements) takes each block's data from
+// there once both its markers have been checked.
+template <typename Buffer, typename Decode>
+int tlvEclDataItem::ReadBlocks(std::istream& in, int64_t elementSize, int64_t blockCapacity, Buffer buffer,
+                               Decode decode)
 {
     const int64_t count = m_count;
-    const int64_t fullBlockBytes = blockCapacity * elementSize + 8;
-    const int64_t blocksPerChunk = std::max<int64_t>(1, kChunkBytes / fullBlockBytes);
+    const int64_t blocksPerChunk = BlocksPerChunk(elementSize, blockCapacity);
     int64_t done = 0;
     while (done < count) {
         const int64_t remaining = count - done;
         const int64_t blocks = std::min(blocksPerChunk, (remaining + blockCapacity - 1) / blockCapacity);
         const int64_t elements = std::min(remaining, blocks * blockCapacity);
         const int64_t bytes = elements * elementSize + 8 * blocks;
-        if (static_cast<int64_t>(m_raw.size()) < bytes)
-            m_raw.resize(static_cast<size_t>(bytes));
-        in.read(reinterpret_cast<char*>(m_raw.data()), bytes);
+        unsigned char* piece = buffer(done, bytes);
+        in.read(reinterpret_cast<char*>(piece), bytes);
         if (in.gcount() != bytes)
             return Fail(in, "file ends after " + std::to_string(done) + " of " + std::to_string(count) + " elements");
-        const unsigned char* p = m_raw.data();
+        const unsigned char* p = piece;
         for (int64_t b = 0; b < blocks; ++b) {
             const int64_t k = std::min(blockCapacity, count - done);
             const int64_t payload = k * elementSize;
@@ -317,43 +324,26 @@ template <typename T>
 int tlvEclDataItem::ReadNumbers(std::istream& in, std::vector<T>& values)
 {
     constexpr int64_t elementSize = sizeof(T);
-    const int64_t count = m_count;
     bool allocateAtOnce = false;
     if (const int code = CheckCount(in, elementSize, kNumbersPerBlock, allocateAtOnce))
         return code;
-    const int64_t fullBlockBytes = kNumbersPerBlock * elementSize + 8;
-    const int64_t blocksPerChunk = std::max<int64_t>(1, kChunkBytes / fullBlockBytes);
-    // The markers of the last chunk need room behind the array's end until they are squeezed out.
-    const int64_t slack = (8 * blocksPerChunk + elementSize - 1) / elementSize;
+    // The markers of the last piece need room behind the array's end until they are squeezed out.
+    const int64_t slack = (8 * BlocksPerChunk(elementSize, kNumbersPerBlock) + elementSize - 1) / elementSize;
     if (allocateAtOnce)
-        values.reserve(static_cast<size_t>(count + slack));
-    int64_t done = 0;
-    while (done < count) {
-        const int64_t remaining = count - done;
-        const int64_t blocks = std::min(blocksPerChunk, (remaining + kNumbersPerBlock - 1) / kNumbersPerBlock);
-        const int64_t elements = std::min(remaining, blocks * kNumbersPerBlock);
-        const int64_t bytes = elements * elementSize + 8 * blocks;
-        const int64_t needed = done + (bytes + elementSize - 1) / elementSize;
-        if (static_cast<int64_t>(values.size()) < needed)
-            values.resize(static_cast<size_t>(needed));
-        auto* target = reinterpret_cast<unsigned char*>(values.data() + done);
-        in.read(reinterpret_cast<char*>(target), bytes);
-        if (in.gcount() != bytes)
-            return Fail(in, "file ends after " + std::to_string(done) + " of " + std::to_string(count) + " elements");
-        const unsigned char* p = target;
-        for (int64_t b = 0; b < blocks; ++b) {
-            const int64_t k = std::min(kNumbersPerBlock, count - done);
-            const int64_t payload = k * elementSize;
-            if (BigEndian32(p) != payload || BigEndian32(p + 4 + payload) != payload)
-                return Fail(in, "block length marker does not match " + std::to_string(k) + " elements at element " +
-                                    std::to_string(done));
-            DecodeBigEndian(p + 4, k, values.data() + done);
-            p += payload + 8;
-            done += k;
-        }
-    }
-    values.resize(static_cast<size_t>(count));
-    return 0;
+        values.reserve(static_cast<size_t>(m_count + slack));
+    const int64_t count = m_count;
+    const int code = ReadBlocks(
+        in, elementSize, kNumbersPerBlock,
+        [&](int64_t first, int64_t bytes) {
+            const int64_t needed = first + (bytes + elementSize - 1) / elementSize;
+            if (static_cast<int64_t>(values.size()) < needed)
+                values.resize(static_cast<size_t>(needed));
+            return reinterpret_cast<unsigned char*>(values.data() + first);
+        },
+        [&](const unsigned char* p, int64_t first, int64_t k) { DecodeBigEndian(p, k, values.data() + first); });
+    if (code == 0)
+        values.resize(static_cast<size_t>(count));
+    return code;
 }
 
 int tlvEclDataItem::ReadStrings(std::istream& in)
@@ -365,11 +355,18 @@ int tlvEclDataItem::ReadStrings(std::istream& in)
         m_stringValues.resize(static_cast<size_t>(m_count));
     else
         m_stringValues.clear();
-    return ReadBlocks(in, 8, kStringsPerBlock, [&](const unsigned char* p, int64_t first, int64_t k) {
-        if (static_cast<int64_t>(m_stringValues.size()) < first + k)
-            m_stringValues.resize(static_cast<size_t>(first + k));
-        DecodeStrings(p, k, m_stringValues.data() + first);
-    });
+    return ReadBlocks(
+        in, 8, kStringsPerBlock,
+        [&](int64_t, int64_t bytes) {
+            if (static_cast<int64_t>(m_raw.size()) < bytes)
+                m_raw.resize(static_cast<size_t>(bytes));
+            return m_raw.data();
+        },
+        [&](const unsigned char* p, int64_t first, int64_t k) {
+            if (static_cast<int64_t>(m_stringValues.size()) < first + k)
+                m_stringValues.resize(static_cast<size_t>(first + k));
+            DecodeStrings(p, k, m_stringValues.data() + first);
+        });
 }
 
 int tlvEclDataItem::SkipData(std::istream& in)

@@ -91,8 +91,8 @@ private:
     template <typename T>
     int ReadNumbers(std::istream& in, std::vector<T>& values);
     int ReadStrings(std::istream& in);
-    template <typename Decode>
-    int ReadBlocks(std::istream& in, int64_t elementSize, int64_t blockCapacity, Decode decode);
+    template <typename Buffer, typename Decode>
+    int ReadBlocks(std::istream& in, int64_t elementSize, int64_t blockCapacity, Buffer buffer, Decode decode);
 
     std::string m_lastError;
     std::string m_typeText;
