@@ -52,19 +52,23 @@ void tlvPlotAxis2D::Draw(tlvCanvasRenderer& renderer)
     }
 }
 
-double tlvPlotAxis2D::TickValue(int i) const
+std::vector<double> tlvPlotAxis2D::TickValues() const
 {
-    // A running sum, so inner labels carry the rounding of repeated steps like the ramp they label.
+    // A running sum, so inner labels carry the rounding of repeated steps; the last value is
+    // the range end itself.
+    std::vector<double> values;
     const int n = m_tickCount - 1;
-    const double start = m_reversed ? m_max : m_min;
-    const double end = m_reversed ? m_min : m_max;
-    if (i >= n)
-        return end;
+    if (n < 1)
+        return values;
+    values.reserve(static_cast<std::size_t>(n) + 1);
     const double d = (m_max - m_min) / n;
-    double value = start;
-    for (int k = 0; k < i; ++k)
+    double value = m_reversed ? m_max : m_min;
+    for (int i = 0; i < n; ++i) {
+        values.push_back(value);
         value = m_reversed ? value - d : value + d;
-    return value;
+    }
+    values.push_back(m_reversed ? m_min : m_max);
+    return values;
 }
 
 void tlvPlotAxis2D::DrawSide(tlvCanvasRenderer& renderer, int side)
@@ -103,6 +107,7 @@ void tlvPlotAxis2D::DrawHorizontalSide(tlvCanvasRenderer& renderer, int side, in
     if (side == 1 && m_compact)
         y0 -= 1;
     const int n = m_tickCount - 1;
+    const std::vector<double> values = TickValues();
     renderer.SetFont(m_tickFont);
     renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
     if (n >= 1) {
@@ -111,10 +116,10 @@ void tlvPlotAxis2D::DrawHorizontalSide(tlvCanvasRenderer& renderer, int side, in
         const int labelY = y0 + t * c * g;
         for (int i = m_compact ? 1 : 0; i <= n - 1; ++i) {
             const int x = i == 0 ? x0 + 1 : x0 + ToScreenPixel(i * p);
-            renderer.DrawTextAligned(x, labelY, FormatNumber(m_labelFormat, TickValue(i)), i == 0 ? 0 : 1, labelV);
+            renderer.DrawTextAligned(x, labelY, FormatNumber(m_labelFormat, values[i]), i == 0 ? 0 : 1, labelV);
         }
         if (!m_compact)
-            renderer.DrawTextAligned(x0 + L - 1, labelY, FormatNumber(m_labelFormat, TickValue(n)), 2, labelV);
+            renderer.DrawTextAligned(x0 + L - 1, labelY, FormatNumber(m_labelFormat, values[n]), 2, labelV);
     }
     if (TitleShown()) {
         int w = 0, h = 0;
@@ -162,6 +167,7 @@ void tlvPlotAxis2D::DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int 
     const int yb = y0 + L;
     const int n = m_tickCount - 1;
     const int N = m_tickCount;
+    const std::vector<double> values = TickValues();
     int lastHeight = 0;
     int widest = 0;
     if (n >= 1) {
@@ -171,7 +177,7 @@ void tlvPlotAxis2D::DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int 
         for (int i = 0; i <= N - 1; ++i) {
             if (m_rotatedLabels && m_compact && (i == 0 || i == n))
                 continue;
-            const std::string text = FormatNumber(m_labelFormat, TickValue(i));
+            const std::string text = FormatNumber(m_labelFormat, values[i]);
             int w = 0, h = 0;
             renderer.MeasureText(text, w, h);
             lastHeight = h;

@@ -7,6 +7,7 @@
 #include "canvas/tlvPlotAnotation.h"
 
 #include <string>
+#include <vector>
 
 namespace talven::canvas {
 
@@ -55,7 +56,8 @@ private:
     void DrawSide(tlvCanvasRenderer& renderer, int side);
     void DrawHorizontalSide(tlvCanvasRenderer& renderer, int side, int x0, int y0);
     void DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int x0, int y0);
-    double TickValue(int i) const;
+    // The tick count's values from the start of the axis; empty below two ticks.
+    std::vector<double> TickValues() const;
     bool TitleShown() const { return m_title.m_font.m_visible && !m_title.m_text.empty(); }
 };
 
