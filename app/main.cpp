@@ -1,4 +1,5 @@
 #include "app/CpondixApp.h"
+#include "results/tlvResModelManager.h"
 
 #include <QApplication>
 
@@ -10,6 +11,9 @@ int main(int argc, char* argv[])
         CpondixApp app;
         if (app.InitInstance(QApplication::arguments()))
             code = app.ExitInstance(QApplication::exec());
+        // The main frame is gone and its loader with it: no one reads a case any more, so the
+        // cases go before the application object.
+        g_resModelManager.reset();
     }
     return code;
 }

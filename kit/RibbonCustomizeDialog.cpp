@@ -95,10 +95,8 @@ void RibbonCustomizeDialog::FillCommandList(QListWidget* list, int categoryIndex
     }
 }
 
-QWidget* RibbonCustomizeDialog::BuildRibbonPage()
+QListWidget* RibbonCustomizeDialog::AddCommandChooser(QWidget* page, QHBoxLayout* layout)
 {
-    auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
     auto* chooser = new QComboBox(page);
     chooser->addItems(GetCategoryNames());
@@ -109,6 +107,14 @@ QWidget* RibbonCustomizeDialog::BuildRibbonPage()
     layout->addLayout(left, 1);
     connect(chooser, &QComboBox::currentIndexChanged, this, [this, commands](int index) { FillCommandList(commands, index); });
     FillCommandList(commands, 0);
+    return commands;
+}
+
+QWidget* RibbonCustomizeDialog::BuildRibbonPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    AddCommandChooser(page, layout);
 
     // The ribbon as it stands: categories (checked while shown), panels, elements.
     m_ribbonTree = new QTreeWidget(page);
@@ -135,17 +141,7 @@ QWidget* RibbonCustomizeDialog::BuildQuickAccessPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    auto* chooser = new QComboBox(page);
-    chooser->setObjectName("quickAccessCategory");
-    chooser->addItems(GetCategoryNames());
-    auto* commands = new QListWidget(page);
-    left->addWidget(new QLabel("Choose commands from:", page));
-    left->addWidget(chooser);
-    left->addWidget(commands, 1);
-    layout->addLayout(left, 1);
-    connect(chooser, &QComboBox::currentIndexChanged, this, [this, commands](int index) { FillCommandList(commands, index); });
-    FillCommandList(commands, 0);
+    QListWidget* commands = AddCommandChooser(page, layout);
 
     auto* middle = new QVBoxLayout;
     auto* add = new QPushButton("Add >>", page);

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QListWidget;
 class QStackedWidget;
 class QTreeWidget;
@@ -44,6 +45,8 @@ public:
     void accept() override;
 
 private:
+    // The category selector and the command list it fills, at the left of a page.
+    QListWidget* AddCommandChooser(QWidget* page, QHBoxLayout* layout);
     QWidget* BuildRibbonPage();
     QWidget* BuildQuickAccessPage();
     void FillCommandList(QListWidget* list, int categoryIndex) const;

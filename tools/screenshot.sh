@@ -39,7 +39,9 @@ if ! kill -0 "$program_pid" 2>/dev/null; then
   exit 1
 fi
 
+# The window titles (there is no window manager to draw them), kept beside the picture.
+DISPLAY="$display" xwininfo -root -children | grep -E '^\s+0x[0-9a-f]+ "' >"$build_dir/pondix-screenshot.txt" || true
 echo "Windows on the screen:"
-DISPLAY="$display" xwininfo -root -children | grep -E '^\s+0x[0-9a-f]+ "' || true
+cat "$build_dir/pondix-screenshot.txt"
 python3 tools/xwd2png.py "$work/Xvfb_screen0" "$build_dir/pondix-screenshot.png"
 echo "screenshot: $build_dir/pondix-screenshot.png"
