@@ -1,6 +1,10 @@
 #include "canvas/tlvPlotObjectFactory.h"
 
+#include "canvas/tlvPlotGrid2D.h"
+#include "canvas/tlvPlotLine.h"
+#include "canvas/tlvPlotLineEx.h"
 #include "canvas/tlvPlotShapeContainer.h"
+#include "canvas/tlvPlotStreamLine.h"
 
 namespace talven::canvas {
 
@@ -8,15 +12,15 @@ std::unique_ptr<tlvPlotObject> NewPlotObjectOfKind(int kind, int id)
 {
     switch (kind) {
     case tlvPlotObject::KIND_LINE:
-        return nullptr;
+        return std::make_unique<tlvPlotLine>(id);
     case tlvPlotObject::KIND_LINE_EX:
-        return nullptr;
+        return std::make_unique<tlvPlotLineEx>(id);
     case tlvPlotObject::KIND_GRID:
-        return nullptr;
+        return std::make_unique<tlvPlotGrid2D>(id);
     case tlvPlotObject::KIND_SCATTER:
         return nullptr;
     case tlvPlotObject::KIND_STREAMLINE:
-        return nullptr;
+        return std::make_unique<tlvPlotStreamLine>(id);
     case tlvPlotObject::KIND_SHAPES:
         return std::make_unique<tlvPlotShapeContainer>(id);
     default:

@@ -1,2 +1,4 @@
 set(CANVAS_TESTS_PLOT
+  tlvPlotLineTest.cpp
+  tlvPlotGrid2DTest.cpp
 )

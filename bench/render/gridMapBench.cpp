@@ -1,0 +1,117 @@
+// Drawing a 250,000-cell grid map into a 1200 x 600 back buffer through the canvas renderer,
+// beside a plain QPainter loop that fills the same triangles with the same settings
+// (anti-aliased, solid brush and a 1-pixel pen of the cell's colour, flat caps, miter joins).
+
+#include "canvas/render/qtPaintHelpers.h"
+#include "canvas/render/tlvCanvasRendererGDIPlus.h"
+#include "canvas/render/tlvPaintTarget.h"
+#include "canvas/tlvPlotGrid2D.h"
+#include "canvas/tlvViewport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace talven::canvas;
+
+namespace {
+
+constexpr int kCellsPerSide = 500; // 250,000 cells
+constexpr int kWidth = 1200;
+constexpr int kHeight = 600;
+
+struct GridMapScene {
+    GridMapScene() : viewport(1, 0, 0, kWidth, kHeight)
+    {
+        grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
+        grid->m_labelStyle.m_visible = false;
+        grid->m_edgeStyle.m_visible = false;
+        grid->m_cells.reserve(kCellsPerSide * kCellsPerSide);
+        for (int j = 0; j < kCellsPerSide; ++j) {
+            for (int i = 0; i < kCellsPerSide; ++i) {
+                tlvGridCell cell;
+                cell.m_centreX = i + 0.5;
+                cell.m_centreY = j + 0.5;
+                cell.m_value = (i * 7 + j * 13) % 100;
+                cell.m_edges = {{double(i), double(j), i + 1.0, double(j)},
+                                {i + 1.0, double(j), i + 1.0, j + 1.0},
+                                {i + 1.0, j + 1.0, double(i), j + 1.0},
+                                {double(i), j + 1.0, double(i), double(j)}};
+                grid->m_cells.push_back(std::move(cell));
+            }
+        }
+        grid->UpdateValueRange();
+        grid->SetColorNodeCount(11);
+        grid->m_paddingRatio = 0.0;
+        grid->FitToData();
+    }
+
+    tlvViewport viewport;
+    tlvPlotGrid2D* grid = nullptr;
+};
+
+GridMapScene& Scene()
+{
+    static GridMapScene scene;
+    return scene;
+}
+
+void BM_GridMapThroughRenderer(benchmark::State& state)
+{
+    GridMapScene& scene = Scene();
+    QImage window(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    tlvPaintTarget target(window);
+    tlvCanvasRendererGDIPlus renderer;
+    renderer.BeginBackBuffer(&target, kWidth, kHeight, true);
+    for (auto _ : state) {
+        scene.grid->Draw(renderer);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.grid->m_cells.size()));
+}
+
+void BM_GridMapPlainQPainter(benchmark::State& state)
+{
+    GridMapScene& scene = Scene();
+    const tlvPlotGrid2D& grid = *scene.grid;
+    QImage buffer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    buffer.fill(Qt::transparent);
+    QPainter painter(&buffer);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (auto _ : state) {
+        for (std::size_t c = 0; c < grid.m_cells.size(); ++c) {
+            const tlvGridCell& cell = grid.m_cells[c];
+            const QColor colour = ToQColor(grid.m_cellColors[c]);
+            painter.setBrush(colour);
+            painter.setPen(MakeCanvasPen(grid.m_cellColors[c], 1.0, 0, false));
+            const QPointF centre(grid.ToScreenX(cell.m_centreX), grid.ToScreenY(cell.m_centreY));
+            for (const tlvCellEdge& edge : cell.m_edges) {
+                const QPointF triangle[3] = {centre, QPointF(grid.ToScreenX(edge.m_x1), grid.ToScreenY(edge.m_y1)),
+                                             QPointF(grid.ToScreenX(edge.m_x2), grid.ToScreenY(edge.m_y2))};
+                painter.drawPolygon(triangle, 3, Qt::OddEvenFill);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grid.m_cells.size()));
+}
+
+BENCHMARK(BM_GridMapThroughRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GridMapPlainQPainter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

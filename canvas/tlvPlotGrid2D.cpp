@@ -1,0 +1,178 @@
+#include "canvas/tlvPlotGrid2D.h"
+
+#include "canvas/render/tlvCanvasRenderer.h"
+#include "canvas/tlvPlotAxis2D.h"
+#include "canvas/tlvViewport.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace talven::canvas {
+
+namespace {
+
+// Whether (px, py) lies strictly inside the triangle (a, b, c); a point on an edge, or any point
+// of a degenerate triangle, does not.
+bool StrictlyInsideTriangle(double px, double py, double ax, double ay, double bx, double by, double cx, double cy)
+{
+    const double d1 = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    const double d2 = (cx - bx) * (py - by) - (cy - by) * (px - bx);
+    const double d3 = (ax - cx) * (py - cy) - (ay - cy) * (px - cx);
+    return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+}
+
+void ApplyStylePen(tlvCanvasRenderer& renderer, const tlvObjectStyle& style)
+{
+    renderer.SetPenColor(style.m_color);
+    renderer.SetPenWidth(style.m_width);
+    renderer.SetDashStyle(style.m_dashStyle);
+    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
+}
+
+} // namespace
+
+tlvPlotGrid2D::tlvPlotGrid2D(std::int64_t id) : tlvPlotLineEx(id)
+{
+    m_plotKind = KIND_GRID;
+}
+
+tlvPlotGrid2D::~tlvPlotGrid2D() = default;
+
+std::uint32_t tlvPlotGrid2D::CellColor(std::size_t index) const
+{
+    // Colours not yet computed for this cell come straight from the table.
+    return index < m_cellColors.size() ? m_cellColors[index] : m_colorTable.GetColor(m_cells[index].m_value).GetPacked();
+}
+
+void tlvPlotGrid2D::Draw(tlvCanvasRenderer& renderer)
+{
+    if (m_cells.empty())
+        return;
+    if (m_fillStyle.m_visible) {
+        renderer.SetPenWidth(1);
+        renderer.SetDashStyle(0);
+        for (std::size_t i = 0; i < m_cells.size(); ++i) {
+            const tlvGridCell& cell = m_cells[i];
+            if (cell.m_edges.empty())
+                continue;
+            const std::uint32_t colour = CellColor(i);
+            renderer.SetFillColor(colour, true);
+            renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
+            renderer.SetPenColor(colour);
+            renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
+            const int cx = ToScreenX(cell.m_centreX);
+            const int cy = ToScreenY(cell.m_centreY);
+            for (const tlvCellEdge& edge : cell.m_edges)
+                renderer.FillTriangle(cx, cy, ToScreenX(edge.m_x1), ToScreenY(edge.m_y1), ToScreenX(edge.m_x2),
+                                      ToScreenY(edge.m_y2));
+        }
+    }
+    if (m_edgeStyle.m_visible) {
+        ApplyStylePen(renderer, m_edgeStyle);
+        for (const tlvGridCell& cell : m_cells) {
+            for (const tlvCellEdge& edge : cell.m_edges) {
+                renderer.MoveTo(ToScreenX(edge.m_x1), ToScreenY(edge.m_y1));
+                renderer.LineTo(ToScreenX(edge.m_x2), ToScreenY(edge.m_y2));
+            }
+        }
+    }
+    if (m_labelStyle.m_visible) {
+        renderer.SetBkMode(1);
+        ApplyStylePen(renderer, m_labelStyle);
+        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+        for (const tlvGridCell& cell : m_cells) {
+            if (cell.m_edges.empty())
+                continue;
+            const int cx = ToScreenX(cell.m_centreX);
+            const int cy = ToScreenY(cell.m_centreY);
+            renderer.MoveTo(cx, cy);
+            renderer.DrawTextAligned(cx, cy, ValueToText(cell.m_value), 0, 3);
+        }
+    }
+}
+
+int tlvPlotGrid2D::HitTest(int x, int y)
+{
+    if (m_legendBox.Contains(x, y)) {
+        if (m_viewport != nullptr)
+            m_viewport->m_hitKind = 4;
+        return 4;
+    }
+    // The visible ranges, whichever way round the axes run.
+    const double xLow = std::min(XAxis().m_min, XAxis().m_max), xHigh = std::max(XAxis().m_min, XAxis().m_max);
+    const double yLow = std::min(YAxis().m_min, YAxis().m_max), yHigh = std::max(YAxis().m_min, YAxis().m_max);
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const tlvGridCell& cell = m_cells[i];
+        if (cell.m_edges.empty() || cell.m_centreX < xLow || cell.m_centreX > xHigh || cell.m_centreY < yLow
+            || cell.m_centreY > yHigh)
+            continue;
+        const double cx = m_transform.WorldToScreenX(cell.m_centreX);
+        const double cy = m_transform.WorldToScreenY(cell.m_centreY);
+        for (const tlvCellEdge& edge : cell.m_edges) {
+            if (!StrictlyInsideTriangle(x, y, cx, cy, m_transform.WorldToScreenX(edge.m_x1),
+                                        m_transform.WorldToScreenY(edge.m_y1), m_transform.WorldToScreenX(edge.m_x2),
+                                        m_transform.WorldToScreenY(edge.m_y2)))
+                continue;
+            if (m_viewport != nullptr) {
+                m_viewport->m_hitKind = 3;
+                if (m_viewport->m_selection.m_indices.empty())
+                    m_viewport->m_selection.m_indices.resize(1);
+                m_viewport->m_selection.m_indices[0] = static_cast<int>(i);
+            }
+            return 3;
+        }
+    }
+    return -1;
+}
+
+void tlvPlotGrid2D::FitToData()
+{
+    double xMin = std::numeric_limits<double>::max(), xMax = -xMin;
+    double yMin = xMin, yMax = -xMin;
+    bool any = false;
+    for (const tlvGridCell& cell : m_cells) {
+        for (const tlvCellEdge& edge : cell.m_edges) {
+            xMin = std::min({xMin, edge.m_x1, edge.m_x2});
+            xMax = std::max({xMax, edge.m_x1, edge.m_x2});
+            yMin = std::min({yMin, edge.m_y1, edge.m_y2});
+            yMax = std::max({yMax, edge.m_y1, edge.m_y2});
+            any = true;
+        }
+    }
+    if (any)
+        ApplyDataRanges(xMin, xMax, yMin, yMax);
+}
+
+int tlvPlotGrid2D::SelectPointsInRect(int, int, int, int)
+{
+    return 0;
+}
+
+void tlvPlotGrid2D::SetColorNodeCount(int count)
+{
+    m_colorTable.m_maxValue = m_valueMax;
+    m_colorTable.m_minValue = m_valueMin;
+    m_colorTable.m_nodeCount = std::max(count, 2);
+    RebuildColorTable();
+    UpdateCellColors();
+}
+
+void tlvPlotGrid2D::UpdateValueRange()
+{
+    if (m_cells.empty())
+        return;
+    m_valueMax = m_valueMin = m_cells.front().m_value;
+    for (const tlvGridCell& cell : m_cells) {
+        m_valueMax = std::max(m_valueMax, cell.m_value);
+        m_valueMin = std::min(m_valueMin, cell.m_value);
+    }
+}
+
+void tlvPlotGrid2D::UpdateCellColors()
+{
+    m_cellColors.resize(m_cells.size());
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_cellColors[i] = m_colorTable.GetColor(m_cells[i].m_value).GetPacked();
+}
+
+} // namespace talven::canvas

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "canvas/tlvObjectStyle.h"
+#include "canvas/tlvPlotLineEx.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace talven::canvas {
+
+// One boundary segment of a grid cell, world coordinates.
+struct tlvCellEdge {
+    double m_x1 = 0.0;
+    double m_y1 = 0.0;
+    double m_x2 = 0.0;
+    double m_y2 = 0.0;
+};
+
+// A cell of the map: its centre, its value and its boundary; each edge and the centre form one
+// triangle of the cell. A cell without edges keeps its place but is neither drawn nor hit.
+struct tlvGridCell {
+    double m_centreX = 0.0;
+    double m_centreY = 0.0;
+    double m_value = 0.0;
+    std::vector<tlvCellEdge> m_edges;
+};
+
+// A map of cells coloured through the colour table, with optional edges and value labels and
+// the shared colour-bar legend. Plot kind 3; it does not draw the line data of its base.
+class tlvPlotGrid2D : public tlvPlotLineEx {
+public:
+    explicit tlvPlotGrid2D(std::int64_t id);
+    ~tlvPlotGrid2D() override;
+
+    void Draw(tlvCanvasRenderer& renderer) override;
+    // 4 on the colour bar, 3 inside a cell (the viewport's selection then starts with the cell's
+    // index), else -1. Boundaries are not inside.
+    int HitTest(int x, int y) override;
+    void FitToData() override;
+    int SelectPointsInRect(int x1, int y1, int x2, int y2) override;
+    // The table spans the value range with at least two nodes; the cell colours follow.
+    void SetColorNodeCount(int count) override;
+
+    // Leaves the range as it was when there are no cells.
+    void UpdateValueRange();
+    void UpdateCellColors();
+
+    tlvObjectStyle m_edgeStyle;
+    tlvObjectStyle m_fillStyle;
+    tlvObjectStyle m_labelStyle;
+    std::vector<tlvGridCell> m_cells;
+    double m_valueMax = 0.0;
+    double m_valueMin = 0.0;
+    std::vector<std::uint32_t> m_cellColors;
+
+private:
+    std::uint32_t CellColor(std::size_t index) const;
+};
+
+} // namespace talven::canvas

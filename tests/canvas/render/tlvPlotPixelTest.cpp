@@ -1,0 +1,163 @@
+#include "canvas/tlvPlotAxis2D.h"
+#include "canvas/tlvPlotGrid2D.h"
+#include "canvas/tlvViewport.h"
+#include "results/tlvGeologicalModel.h"
+#include "tests/canvas/render/RendererTestSupport.h"
+#include "tests/support/SharedData.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace talven::canvas;
+using rendertest::BufferedPaint;
+using rendertest::ColourNear;
+
+namespace {
+
+void PaintWhite(tlvCanvasRenderer& renderer, int width, int height)
+{
+    renderer.SetFillColor(0xffffffff, true);
+    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
+    renderer.SetPenWidth(0);
+    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
+    renderer.DrawRect(0, 0, width, height, true);
+}
+
+tlvGridCell Square(double cx, double cy, double half, double value)
+{
+    tlvGridCell cell;
+    cell.m_centreX = cx;
+    cell.m_centreY = cy;
+    cell.m_value = value;
+    const double x0 = cx - half, x1 = cx + half, y0 = cy - half, y1 = cy + half;
+    cell.m_edges = {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
+    return cell;
+}
+
+} // namespace
+
+TEST(GridMapPixelTest, EachCellIsFilledWithTheColourOfItsValue)
+{
+    tlvViewport viewport(1, 0, 0, 300, 200);
+    auto* grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
+    grid->m_labelStyle.m_visible = false;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            grid->m_cells.push_back(Square(50.0 + 100 * i, 50.0 + 100 * j, 50, 10.0 * (i + 3 * j) + 3));
+    grid->UpdateValueRange();
+    grid->SetColorNodeCount(6);
+    grid->m_paddingRatio = 0.0;
+    grid->FitToData();
+
+    BufferedPaint paint(300, 200);
+    grid->Draw(paint.renderer);
+    for (const tlvGridCell& cell : grid->m_cells) {
+        const std::uint32_t expected = grid->m_colorTable.GetColor(cell.m_value).GetPacked();
+        const int x = grid->ToScreenX(cell.m_centreX);
+        const int y = grid->ToScreenY(cell.m_centreY);
+        // Well inside one triangle of the fan, and at the centre where the triangles meet.
+        EXPECT_EQ(paint.Pixel(x, y - 20), expected) << cell.m_value;
+        EXPECT_TRUE(ColourNear(paint.Pixel(x, y), expected, 1)) << cell.m_value;
+    }
+    // Edges are drawn in black between the cells.
+    EXPECT_TRUE(ColourNear(paint.Pixel(100, 50), 0xff000000, 100));
+}
+
+TEST(GridMapPixelTest, VerticalColourBarCellsShowTheNodeColours)
+{
+    tlvViewport viewport(1, 0, 0, 400, 300);
+    auto* grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
+    grid->m_showColorLegend = true;
+    grid->m_legendLayout = 1;
+    grid->m_colorTable.m_legendBackground->m_visible = false;
+    BufferedPaint paint(400, 300);
+    PaintWhite(paint.renderer, 400, 300);
+    grid->DrawLegend(paint.renderer);
+
+    const tlvLegendBox& box = grid->m_legendBox;
+    ASSERT_GT(box.m_bottom - box.m_top, 100);
+    const tlvColorTable& table = grid->m_colorTable;
+    const std::size_t n = table.GetNodeCount();
+    const int height = box.m_bottom - box.m_top;
+    for (std::size_t i = 0; i < n; ++i) {
+        int y = box.m_bottom - static_cast<int>((i + 0.5) * height / n);
+        // Label ticks cross the bar every height / 5 pixels: probe beside them.
+        if ((box.m_bottom - y) % (height / 5) <= 1 || (box.m_bottom - y) % (height / 5) >= height / 5 - 1)
+            y -= 3;
+        const double value = table.m_minValue + i * (table.m_maxValue - table.m_minValue) / n;
+        EXPECT_EQ(paint.Pixel((box.m_left + box.m_right) / 2, y), table.GetColor(value).GetPacked()) << i;
+    }
+}
+
+TEST(GridMapPixelTest, PermeabilityOfTheTopLayerOfSpe9IsDrawnAndSavedAsPng)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    const std::filesystem::path folder = testsupport::SharedDataDir() / "cases" / "spe9";
+    if (!std::filesystem::exists(folder / "SPE9.EGRID"))
+        GTEST_SKIP() << "no SPE9 case";
+
+    tlvGeologicalModel model;
+    std::ifstream egrid(folder / "SPE9.EGRID", std::ios::binary);
+    std::ifstream init(folder / "SPE9.INIT", std::ios::binary);
+    ASSERT_EQ(model.ReadEgrid(egrid), 0);
+    ASSERT_EQ(model.ReadInit(init), 0);
+    ASSERT_EQ(model.BuildCellGeometry(), 0);
+    ASSERT_EQ(model.ComputeActiveCells(), 0);
+    const tlvGeologicalProperty* permx = model.FindRealProperty("PERMX");
+    ASSERT_NE(permx, nullptr);
+    ASSERT_TRUE(permx->m_realValues);
+    const std::vector<float>& values = *permx->m_realValues;
+    const auto& cells = *model.m_gridGeometry->m_cells;
+
+    tlvViewport viewport(1, 30, 80, 880, 500);
+    auto* grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
+    grid->m_labelStyle.m_visible = false;
+    grid->m_showColorLegend = true;
+    grid->m_legendLayout = 1;
+    grid->m_legend.m_annotation.m_text = "PERMX";
+    for (int j = 0; j < model.m_ny; ++j) {
+        for (int i = 0; i < model.m_nx; ++i) {
+            const int cell = i + model.m_nx * j; // layer 1
+            const int active = model.m_activeMap[cell];
+            if (active < 0 || static_cast<std::size_t>(active) >= values.size())
+                continue;
+            const auto& p = cells[cell].m_points;
+            ASSERT_EQ(p.size(), 8u);
+            // Top face corners in order round the face: (0,0), (1,0), (1,1), (0,1).
+            const int ring[4] = {0, 1, 3, 2};
+            tlvGridCell mapCell;
+            for (int r = 0; r < 4; ++r) {
+                const auto& a = p[ring[r]];
+                const auto& b = p[ring[(r + 1) % 4]];
+                mapCell.m_edges.push_back({a.x, a.y, b.x, b.y});
+                mapCell.m_centreX += a.x / 4.0;
+                mapCell.m_centreY += a.y / 4.0;
+            }
+            mapCell.m_value = values[active];
+            grid->m_cells.push_back(mapCell);
+        }
+    }
+    ASSERT_EQ(grid->m_cells.size(), 24u * 25u);
+    grid->UpdateValueRange();
+    grid->SetColorNodeCount(11);
+    grid->FitToData();
+
+    BufferedPaint paint(1200, 600);
+    PaintWhite(paint.renderer, 1200, 600);
+    viewport.Draw(paint.renderer);
+
+    // A cell in the middle of the map shows its colour a few pixels inside its top triangle.
+    const tlvGridCell& probe = grid->m_cells[12 + 24 * 12];
+    const int x = grid->ToScreenX(probe.m_centreX);
+    const int y = grid->ToScreenY(probe.m_centreY);
+    const int top = grid->ToScreenY(probe.m_edges[0].m_y1);
+    const int inside = y + (top - y) / 2;
+    EXPECT_EQ(paint.Pixel(x, inside), grid->m_colorTable.GetColor(probe.m_value).GetPacked());
+
+    const QString png = QString::fromStdString((std::filesystem::current_path() / "spe9_permx_layer1.png").string());
+    ASSERT_TRUE(paint.renderer.GetBackBufferImage()->save(png, "PNG"));
+}
