@@ -94,6 +94,9 @@ void tlvCanvas2D::LayoutViewports()
     if (m_viewports.Size() == 0)
         return;
     m_cellRects.clear();
+    // The grid size is also set directly by the pages; a zero would divide by zero.
+    m_rows = std::max(m_rows, 1);
+    m_columns = std::max(m_columns, 1);
     const int cellWidth = (m_width - m_marginRight - m_marginLeft) / m_columns;
     const int cellHeight = (m_height - m_marginBottom - m_marginTop) / m_rows;
     const double A = static_cast<double>(m_width) / static_cast<double>(m_height) * 0.4;

@@ -80,7 +80,7 @@ TEST(CanvasLayout, FixedViewportsUseTheirMarginsInsideCanvasMargins)
     EXPECT_EQ(b->m_bottom, 432);
 }
 
-TEST(CanvasLayout, WideShortCanvasesNeverGiveNegativeSizes)
+TEST(CanvasLayout, DegenerateCanvasesNeverGiveNegativeSizesOrDivideByZero)
 {
     tlvCanvas2D canvas;
     canvas.m_width = 1200;
@@ -88,6 +88,14 @@ TEST(CanvasLayout, WideShortCanvasesNeverGiveNegativeSizes)
     canvas.AddViewport(0, 0, 100, 100);
     canvas.LayoutViewports();
     EXPECT_GE(canvas.GetViewport(0)->m_height, 0);
+
+    tlvCanvas2D noGrid;
+    noGrid.m_rows = 0;
+    noGrid.m_columns = -2;
+    noGrid.AddViewport(0, 0, 100, 100);
+    noGrid.LayoutViewports();
+    EXPECT_EQ(noGrid.m_columns, 1);
+    EXPECT_EQ(BoxOf(*noGrid.GetViewport(0)), (Box{72, 72, 1056, 55}));
 
     tlvCanvas2D flat;
     flat.m_height = 0;
