@@ -19,6 +19,7 @@ set(CANVAS_CORE
   tlvTransform2D.h
   tlvTransform2D.cpp
   tlvCanvasOperationMode.h
+  tlvDrawOrder.h
   tlvPlotAnotation.h
   tlvPlotAnotation.cpp
   tlvPlotLegend.h

@@ -1,6 +1,7 @@
 #include "canvas/tlvCanvas2D.h"
 
 #include "canvas/render/tlvCanvasRenderer.h"
+#include "canvas/tlvDrawOrder.h"
 #include "canvas/tlvPlotObject.h"
 #include "canvas/tlvTransform2D.h"
 
@@ -66,16 +67,7 @@ int tlvCanvas2D::HitTestViewport(int x, int y) const
 
 void tlvCanvas2D::SortViewports()
 {
-    m_drawOrder.clear();
-    m_drawOrder.reserve(m_viewports.Size());
-    for (std::size_t i = 0; i < m_viewports.Size(); ++i)
-        m_drawOrder.emplace_back(static_cast<int>(i), m_viewports.At(i)->m_canvasRank);
-    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
-        [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (std::size_t j = 0; j < m_drawOrder.size(); ++j) {
-        m_drawOrder[j].second = static_cast<int>(j);
-        m_viewports.At(static_cast<std::size_t>(m_drawOrder[j].first))->m_canvasRank = static_cast<int>(j);
-    }
+    RebuildDrawOrder(m_viewports, m_drawOrder, [](tlvViewport& element) -> int& { return element.m_canvasRank; });
 }
 
 void tlvCanvas2D::RemoveAllViewports()

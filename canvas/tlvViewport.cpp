@@ -1,6 +1,7 @@
 #include "canvas/tlvViewport.h"
 
 #include "canvas/render/tlvCanvasRenderer.h"
+#include "canvas/tlvDrawOrder.h"
 #include "canvas/tlvDigitalStyle.h"
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotLegend.h"
@@ -91,16 +92,7 @@ void tlvViewport::BringToFront(int id)
 
 void tlvViewport::SortPlotObjects()
 {
-    m_drawOrder.clear();
-    m_drawOrder.reserve(m_plotObjects.Size());
-    for (std::size_t i = 0; i < m_plotObjects.Size(); ++i)
-        m_drawOrder.emplace_back(static_cast<int>(i), m_plotObjects.At(i)->m_drawOrder);
-    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
-        [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (std::size_t j = 0; j < m_drawOrder.size(); ++j) {
-        m_drawOrder[j].second = static_cast<int>(j);
-        m_plotObjects.At(static_cast<std::size_t>(m_drawOrder[j].first))->m_drawOrder = static_cast<int>(j);
-    }
+    RebuildDrawOrder(m_plotObjects, m_drawOrder, [](tlvPlotObject& element) -> int& { return element.m_drawOrder; });
 }
 
 void tlvViewport::SetActivePlot(int index)
