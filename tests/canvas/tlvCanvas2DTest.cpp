@@ -458,6 +458,29 @@ TEST_F(CanvasMouse, AddPointModeFeedsTheViewportUnderThePress)
     EXPECT_TRUE(canvas.OnButtonUp(0, 1, 1));
 }
 
+TEST(CanvasShapes, AddPointPressesBuildAPolygonInWorldCoordinates)
+{
+    tlvCanvas2D canvas;
+    canvas.m_left = 10; // the canvas sits 10 pixels into the window
+    tlvViewport* viewport = canvas.AddViewport(0, 0, 200, 100);
+    auto* container = static_cast<tlvPlotShapeContainer*>(viewport->CreatePlotObject(6));
+    container->SetRanges(0, 20, 0, 10); // 10 pixels per unit
+    container->UpdateTransform();
+    container->m_shapeEditing = true;
+    auto* polygon = new tlvShapePolygon(0, 0);
+    container->AddShape(polygon);
+    canvas.m_operationMode = tlvCanvas2D::MODE_ADD_POINTS;
+    canvas.OnButtonDown(1, 60, 50);
+    EXPECT_TRUE(canvas.OnButtonUp(1, 60, 50));
+    canvas.OnButtonDown(1, 210, 100);
+    canvas.OnButtonDown(1, 500, 100); // outside every viewport
+    ASSERT_EQ(polygon->m_vertices.size(), 2u);
+    EXPECT_DOUBLE_EQ(polygon->m_vertices[0].x, 5);
+    EXPECT_DOUBLE_EQ(polygon->m_vertices[0].y, 5);
+    EXPECT_DOUBLE_EQ(polygon->m_vertices[1].x, 20);
+    EXPECT_DOUBLE_EQ(polygon->m_vertices[1].y, 0);
+}
+
 TEST_F(CanvasMouse, MoveShapeModeFindsNoHitOnStockShapes)
 {
     canvas.m_operationMode = tlvCanvas2D::MODE_MOVE_SHAPES;
