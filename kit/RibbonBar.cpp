@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -355,6 +356,11 @@ void RibbonBar::RebuildTabs()
             continue;
         const int index = m_tabs->addTab(category->GetName());
         if (category->GetContextID() != 0) {
+            // A context tab carries its context's colour and caption, so two "设置" tabs of
+            // different contexts can be told apart.
+            QPixmap mark(10, 10);
+            mark.fill(category->GetContextColor());
+            m_tabs->setTabIcon(index, QIcon(mark));
             m_tabs->setTabTextColor(index, category->GetContextColor().darker(130));
             m_tabs->setTabToolTip(index, category->GetContextCaption());
         }

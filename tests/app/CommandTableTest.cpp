@@ -11,7 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -297,4 +299,41 @@ TEST_F(ShellTest, AcceleratorsSendTheirCommands)
     emit shortcut->activated();
     QApplication::processEvents();
     EXPECT_EQ(Frame().GetChildren().size(), 1u);
+}
+
+TEST_F(ShellTest, WindowsDialogActivatesAndClosesTheChosenWindows)
+{
+    OpenPage(PT_LINE, "one");
+    OpenPage(PT_GRIDMAP, "two");
+    std::vector<QWidget*> windows = Frame().GetMdiArea().GetChildren();
+    auto clickInDialog = [](const char* button, int row) {
+        return [button, row](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>();
+            list->setCurrentRow(row);
+            list->item(row)->setSelected(true);
+            for (QPushButton* push : dialog.findChildren<QPushButton*>())
+                if (push->text() == button)
+                    push->click();
+            return dialog.result();
+        };
+    };
+    AnswerDialogsWith(clickInDialog("&Activate", 0));
+    Run(ID_WINDOW_MANAGER);
+    EXPECT_EQ(Frame().GetMdiArea().GetActiveChild(), windows[0]);
+    m_prompts->QueueAnswer(platform::Answer::Ok);
+    AnswerDialogsWith(clickInDialog("&Close Window(s)", 1));
+    Run(ID_WINDOW_MANAGER);
+    EXPECT_EQ(Frame().GetChildren().size(), 1u);
+    EXPECT_EQ(Frame().GetMdiArea().GetActiveChild(), windows[0]);
+}
+
+TEST_F(ShellTest, MainMenuHoldsTheFileCommandsOptionsAndExit)
+{
+    std::vector<int> ids;
+    for (QAction* action : Frame().GetRibbonBar().MainMenu()->actions())
+        if (action->data().isValid())
+            ids.push_back(action->data().toInt());
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT_PREVIEW, ID_TOOLS_OPTIONS, ID_APP_EXIT})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    EXPECT_EQ(Frame().Commands().Action(ID_TOOLS_OPTIONS)->text(), "Opt&ions");
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QToolBar>
 
@@ -226,4 +227,18 @@ TEST_F(RibbonBarTest, CustomizeSheetOffersCategoriesAndAppliesOnlyOnOk)
     EXPECT_TRUE(sheet.RemoveFromQuickAccess(100));
     sheet.accept();
     EXPECT_EQ(m_ribbon.GetQuickAccessCommands(), (std::vector<int>{102, 4}));
+}
+
+TEST_F(RibbonBarTest, RecentFilesSitUnderTheirHeadingInTheMainMenu)
+{
+    int chosen = -1;
+    QObject::connect(&m_ribbon, &RibbonBar::recentFileChosen, [&chosen](int index) { chosen = index; });
+    m_ribbon.SetRecentFiles({"/a.DATA", "/b.DATA"});
+    m_ribbon.SetRecentFiles({"/c.DATA", "/a.DATA"});
+    QStringList texts;
+    for (QAction* action : m_ribbon.MainMenu()->actions())
+        texts << (action->isSeparator() && action->text().isEmpty() ? QString("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"New", "-", "Recent", "&1 /c.DATA", "&2 /a.DATA", "Exit"}));
+    m_ribbon.MainMenu()->actions()[4]->trigger();
+    EXPECT_EQ(chosen, 1);
 }
