@@ -94,7 +94,7 @@ public:
     std::vector<int32_t> m_logihead;
 
 private:
-    int ReadEgridRecords(tlvEclDataItem& item, std::istream& stream);
+    int ReadEgridRecords(tlvEclDataItem& item, std::istream& stream, int depth);
     int ReadInitRecords(tlvEclDataItem& item, std::istream& stream);
     void SetCellCount();
     void AddInitProperty(tlvEclDataItem& item, bool real);

@@ -13,6 +13,7 @@ constexpr int kReal = 2;
 constexpr int kLogi = 3;
 constexpr int kDoub = 4;
 constexpr int kChar = 5;
+constexpr int kMaxLocalGridDepth = 64;
 
 // The item keeps the arrays of earlier records of other types, and a record of count 0 refreshes
 // none, so every array is taken through its type code and the header count.
@@ -136,10 +137,10 @@ void tlvGeologicalModel::SetCellCount()
 int tlvGeologicalModel::ReadEgrid(std::istream& stream)
 {
     tlvEclDataItem item;
-    return ReadEgridRecords(item, stream);
+    return ReadEgridRecords(item, stream, 0);
 }
 
-int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& stream)
+int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& stream, int depth)
 {
     if (stream.eof())
         return 0;
@@ -175,7 +176,9 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& str
             m_nz = item.m_intValues[3];
             SetCellCount();
         } else if (keyword == "LGR") {
-            if (!HasStrings(item, 1))
+            // Sections follow one another; "LGR" records without their "ENDLGR" nest, and a
+            // damaged file must not nest them as deep as the stack goes.
+            if (!HasStrings(item, 1) || depth >= kMaxLocalGridDepth)
                 return kEclRecordCorrupt;
             for (std::string& s : item.m_stringValues)
                 CutAtFirstBlank(s);
@@ -183,7 +186,7 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& str
             child->m_name = item.m_stringValues[0];
             child->m_isLocalGrid = true;
             // A local grid cut short would leave a partial grid behind a success.
-            const int childCode = child->ReadEgridRecords(item, stream);
+            const int childCode = child->ReadEgridRecords(item, stream, depth + 1);
             const std::string name = child->m_name;
             m_localGrids.Add(name, std::move(child));
             if (childCode != 0)
