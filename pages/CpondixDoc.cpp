@@ -1,0 +1,77 @@
+#include "pages/CpondixDoc.h"
+
+#include "canvas/render/tlvCanvasRendererGDIPlus.h"
+#include "platform/Prompts.h"
+#include "results/tlvResModelManager.h"
+
+CpondixDoc::CpondixDoc() : m_renderer(std::make_shared<talven::canvas::tlvCanvasRendererGDIPlus>())
+{
+    InitCompositeState();
+}
+
+CpondixDoc::~CpondixDoc() = default;
+
+bool CpondixDoc::CanCloseFrame()
+{
+    return platform::MessageBox(QString::fromUtf8("正在关闭窗口，是否继续？"), QString(), platform::Buttons::OkCancel) ==
+           platform::Answer::Ok;
+}
+
+void CpondixDoc::InitCompositeState()
+{
+    m_pagePlots = 0;
+    m_groupMode = 0;
+    m_pageCount = 0;
+    m_curPage = -1;
+    m_pageRows = 2;
+    m_pageCols = 3;
+}
+
+int CpondixDoc::RefreshPlot()
+{
+    switch (m_plotType) {
+    case PT_GRIDMAP:
+        RefreshGridMap();
+        break;
+    default:
+        break;
+    }
+    m_canvas.m_redraw = true;
+    return 0;
+}
+
+void CpondixDoc::LoadTimeSteps()
+{
+    m_timeSteps.clear();
+    if (tlvReservoirModel* model = g_resModelManager->GetCurrentModel())
+        model->GetTimeTexts(m_timeSteps);
+    m_curTimeStep = 0;
+}
+
+void CpondixDoc::FitCanvasToView()
+{
+    if (!m_viewer)
+        return;
+    m_viewer->FitCanvas();
+    m_viewer->Repaint();
+}
+
+void CpondixDoc::AppendRegionValues(const std::vector<int32_t>& values)
+{
+    m_cellValues.reserve(m_cellValues.size() + values.size());
+    for (int32_t value : values)
+        m_cellValues.push_back(static_cast<float>(value));
+}
+
+void CpondixDoc::AddSourceNames(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        m_sourceFilter.Add(name, std::make_unique<bool>(true));
+}
+
+bool CpondixDoc::ActivateCase(int caseId) const
+{
+    if (g_resModelManager->GetCurrentId() == caseId && g_resModelManager->GetCurrentModel())
+        return true;
+    return g_resModelManager->SelectModel(caseId) == caseId;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "canvas/tlvCanvas2D.h"
+#include "geometry/voronoiRecords.h"
+#include "pages/PlotType.h"
+#include "util/tlvIdPtrVector.h"
+#include "util/tlvIdVector.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace talven::canvas {
+class tlvCanvasRendererGDIPlus;
+class tlvPlotShapeContainer;
+} // namespace talven::canvas
+class CWorkSpaceBar;
+
+// The document of a plot window: the page's canvas and renderer, the kind of page it shows and
+// the state its builders, its refresh and the page commands share. Documents are never read
+// from or written to files.
+class CpondixDoc {
+public:
+    CpondixDoc();
+    virtual ~CpondixDoc();
+    CpondixDoc(const CpondixDoc&) = delete;
+    CpondixDoc& operator=(const CpondixDoc&) = delete;
+
+    // Asks "正在关闭窗口，是否继续？" with OK and Cancel; false keeps the window.
+    bool CanCloseFrame();
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    // Redraws the page after the layer, the time step, the view direction or a display flag
+    // changed; always 0.
+    int RefreshPlot();
+    // The report times of the current case; the first becomes the shown step.
+    void LoadTimeSteps();
+    void InitCompositeState();
+    // Sizes the canvas to the client area of the view showing this document and repaints it.
+    void FitCanvasToView();
+    void AppendRegionValues(const std::vector<int32_t>& values);
+    void AddSourceNames(const std::vector<std::string>& names);
+
+    // Grid-map page: 0, or -1 when no loaded case has the id.
+    int BuildGridMap(int caseId, const std::string& propertyName, int propertyKind);
+    // 0, or -1 when the first viewport holds no grid object.
+    int RefreshGridMap();
+    void LoadCellValues(const std::string& propertyName, int propertyKind);
+    void BuildCellPolygons(std::vector<talven::geometry::st_voronoi_cell>& cells) const;
+    void AddWellTracks(talven::canvas::tlvPlotShapeContainer* container, std::vector<std::string> wellNames);
+
+    const std::string& GetTitle() const { return m_title; }
+    void SetTitle(const std::string& title) { m_title = title; }
+
+    // The view that shows this document, for FitCanvasToView; set by the view, not owned.
+    class Viewer {
+    public:
+        virtual ~Viewer() = default;
+        virtual void FitCanvas() = 0;
+        virtual void Repaint() = 0;
+    };
+    void SetViewer(Viewer* viewer) { m_viewer = viewer; }
+
+    unsigned char m_redraw = 1;
+    CWorkSpaceBar* m_treePane = nullptr;
+    talven::canvas::tlvCanvas2D m_canvas;
+    std::shared_ptr<talven::canvas::tlvCanvasRendererGDIPlus> m_renderer;
+    int m_plotType = PT_NONE;
+    std::vector<double> m_cellCorners;
+    std::vector<float> m_cellValues;
+    std::vector<int> m_cellValueIndex;
+    float m_valueMax = 0.0f;
+    float m_valueMin = 0.0f;
+    double m_streamMax = 0.0;
+    double m_streamMin = 0.0;
+    std::string m_propertyName;
+    int m_propertyKind = 0; // 0 static grid property, 1 region property, 2 restart property
+    int m_modelId = 0;
+    int m_layer = 1;        // 1-based slice along the view direction
+    int m_sliceI = 1;
+    int m_sliceJ = 1;
+    int m_sliceK = 1;
+    int m_nx = 0;
+    int m_ny = 0;
+    int m_nz = 0;
+    int m_lorenzMode = 0;
+    unsigned char m_showGridLines = 1;
+    unsigned char m_fillCells = 1;
+    unsigned char m_showConnections = 0;
+    unsigned char m_showStreamlines = 1;
+    unsigned char m_showWells = 1;
+    unsigned char m_zoomMode = 0;
+    std::vector<std::string> m_timeSteps;
+    int m_curTimeStep = 0;
+    std::string m_streamProperty;
+    int m_connType = 2;
+    unsigned char m_connLabelVisible = 0;
+    int m_connMaxSize = 8;
+    int m_connMinSize = 1;
+    unsigned char m_connHideInvalid = 1;
+    talven::utils::tlvIdPtrVector<std::string, bool> m_sourceFilter;
+    unsigned char m_useSourceFilter = 1;
+    int m_pickedViewport = -1;
+    int m_groupMode = 0;
+    int m_pageCount = 0;
+    int m_curPage = -1;
+    int m_plotCount = 0;
+    int m_plotsPerPage = 0;
+    int m_pagePlots = 0;
+    int m_pageRows = 2;
+    int m_pageCols = 3;
+    std::string m_curWell;
+    talven::utils::tlvIdVector<std::string, std::string> m_wellNames;
+    int m_plotColumns = 2;
+    int m_alongHole = 0;
+    unsigned char m_lockZoomH = 0;
+    unsigned char m_lockZoomV = 0;
+    unsigned char m_useKqCells = 0;
+    std::vector<talven::geometry::st_voronoi_cell> m_kqCells;
+    int m_viewDirection = 0; // 0 top (slices along K), 1 front (slices along J)
+    int m_kqLayer = 0;
+    std::string m_pointProperty;
+    std::string m_connProperty;
+    int m_resultPropertyKind = 0;
+    unsigned char m_showKqPoints = 1;
+    unsigned char m_showPointInfo = 0;
+    unsigned char m_showGridValues = 0;
+    unsigned char m_showConnValues = 1;
+    unsigned char m_showSimGrid = 1;
+    unsigned char m_showVoronoiGrid = 1;
+
+private:
+    // Makes the case current unless it is already; false when no loaded case has the id.
+    bool ActivateCase(int caseId) const;
+    void SetGridViewportScales() const;
+    void ReplaceGridCells(const std::vector<talven::geometry::st_voronoi_cell>& cells);
+
+    bool m_modified = false;
+    std::string m_title;
+    Viewer* m_viewer = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "pages/CpondixDoc.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class QPrinter;
+
+// The view of a plot window: paints its document's canvas through the document's renderer with
+// a kept back buffer, prints it, and hands mouse input to the canvas. It owns its document.
+class CpondixView : public QWidget, private CpondixDoc::Viewer {
+    Q_OBJECT
+public:
+    explicit CpondixView(std::unique_ptr<CpondixDoc> document, QWidget* parent = nullptr);
+    ~CpondixView() override;
+
+    CpondixDoc* GetDocument() const { return m_document.get(); }
+
+    // Draws the page on a printer page (print and print preview).
+    void Print(QPrinter& printer);
+    void PrintPreview();
+
+    // The image of the last paint, as the window shows it.
+    const QImage& GetBackBuffer() const { return m_backBuffer; }
+
+    unsigned char m_pickMode = 0;
+    unsigned char m_copyToClipboard = 0;
+    unsigned char m_redrawView = 0;
+
+signals:
+    // The view got the focus: the frame makes its document current and refills the combos.
+    void Activated(CpondixView* view);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void FitCanvas() override;
+    void Repaint() override { update(); }
+    // Paints the page into the painter, from scratch when redraw is set.
+    void PaintPage(QPainter& painter, bool redraw);
+
+    std::unique_ptr<CpondixDoc> m_document;
+    QImage m_backBuffer;
+};

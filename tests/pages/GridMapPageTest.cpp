@@ -1,0 +1,128 @@
+#include "canvas/tlvPlotGrid2D.h"
+#include "canvas/tlvPlotShapeContainer.h"
+#include "pages/CpondixDoc.h"
+#include "pages/CpondixView.h"
+#include "results/ResultsApi.h"
+#include "results/tlvResModelManager.h"
+#include "tests/support/SharedData.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+using talven::canvas::tlvPlotGrid2D;
+using talven::canvas::tlvPlotShapeContainer;
+
+namespace {
+
+// The simulator fixture of a 3x2x2 corner-point case: PERMX 800 in layer 1 and 300 in layer 2,
+// wells PROD and INJ, three report steps.
+class GridMapPage : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_resModelManager = std::make_shared<tlvResModelManager>();
+        const std::string deck = (testsupport::FixtureDir() / "cp3x2x2" / "CP3X2X2.DATA").string();
+        ASSERT_EQ(OpenModel(deck, 1, "eix", {}), 1);
+    }
+    void TearDown() override { g_resModelManager = std::make_shared<tlvResModelManager>(); }
+
+    static tlvPlotGrid2D& Grid(const CpondixDoc& doc)
+    {
+        return *static_cast<tlvPlotGrid2D*>(doc.m_canvas.FindPlotObjectByKind(3));
+    }
+};
+
+} // namespace
+
+TEST_F(GridMapPage, BuildsOneViewportWithTheLayerCellsAndTheWellTracks)
+{
+    CpondixDoc doc;
+    ASSERT_EQ(doc.BuildGridMap(1, "PERMX", 0), 0);
+    EXPECT_EQ(doc.m_plotType, PT_GRIDMAP);
+    EXPECT_EQ(doc.GetTitle(), "PERMX");
+    EXPECT_EQ(doc.m_canvas.m_width, 1200);
+    EXPECT_EQ(doc.m_canvas.m_height, 600);
+    ASSERT_EQ(doc.m_canvas.GetViewportCount(), 1);
+    EXPECT_EQ(doc.m_nx * doc.m_ny * doc.m_nz, 12);
+    EXPECT_EQ(doc.m_cellCorners.size(), 12u * 24u);
+    EXPECT_EQ(doc.m_timeSteps.size(), 3u);
+
+    const tlvPlotGrid2D& grid = Grid(doc);
+    EXPECT_EQ(grid.m_name, "PERMX");
+    ASSERT_EQ(grid.m_cells.size(), 6u);
+    for (const auto& cell : grid.m_cells) {
+        EXPECT_FLOAT_EQ(cell.m_value, 800.0f);
+        EXPECT_EQ(cell.m_edges.size(), 4u);
+    }
+    EXPECT_FLOAT_EQ(doc.m_valueMin, 300.0f);
+    EXPECT_FLOAT_EQ(doc.m_valueMax, 800.0f);
+
+    const auto* wells = static_cast<tlvPlotShapeContainer*>(doc.m_canvas.FindPlotObjectByKind(6));
+    ASSERT_NE(wells, nullptr);
+    EXPECT_EQ(wells->GetShapeCount(), 2u);
+}
+
+TEST_F(GridMapPage, LayerViewAndTimeStepChangesRedrawTheCells)
+{
+    CpondixDoc doc;
+    ASSERT_EQ(doc.BuildGridMap(1, "PERMX", 0), 0);
+    doc.m_layer = 2;
+    doc.RefreshPlot();
+    ASSERT_EQ(Grid(doc).m_cells.size(), 6u);
+    EXPECT_FLOAT_EQ(Grid(doc).m_cells[0].m_value, 300.0f);
+
+    // The front view of row 1: three columns by two layers, depth stretched five times.
+    doc.m_viewDirection = 1;
+    doc.m_layer = 1;
+    doc.RefreshPlot();
+    ASSERT_EQ(Grid(doc).m_cells.size(), 6u);
+    EXPECT_DOUBLE_EQ(doc.m_canvas.GetViewport(0)->m_yUnitWeight, 5.0);
+    EXPECT_FLOAT_EQ(Grid(doc).m_cells[0].m_value, 800.0f);
+    EXPECT_FLOAT_EQ(Grid(doc).m_cells[5].m_value, 300.0f);
+
+    CpondixDoc restart;
+    ASSERT_EQ(restart.BuildGridMap(1, "SWAT", 2), 0);
+    ASSERT_EQ(restart.m_cellValues.size(), 12u);
+    const std::vector<float> first = restart.m_cellValues;
+    restart.m_curTimeStep = 2;
+    restart.RefreshPlot();
+    ASSERT_EQ(restart.m_cellValues.size(), 12u);
+    EXPECT_NE(restart.m_cellValues, first) << "water moves between the first and the last step";
+}
+
+TEST_F(GridMapPage, UnknownCasesAndPropertiesBuildNothing)
+{
+    CpondixDoc doc;
+    EXPECT_EQ(doc.BuildGridMap(7, "PERMX", 0), -1);
+    EXPECT_EQ(doc.m_plotType, PT_NONE);
+    EXPECT_EQ(doc.m_canvas.GetViewportCount(), 0);
+    EXPECT_EQ(doc.RefreshPlot(), 0);
+
+    ASSERT_EQ(doc.BuildGridMap(1, "NOSUCH", 0), 0);
+    EXPECT_TRUE(Grid(doc).m_cells.empty());
+    EXPECT_EQ(doc.m_valueMax, 0.0f);
+    EXPECT_EQ(doc.m_valueMin, 0.0f);
+}
+
+TEST_F(GridMapPage, TheViewPaintsEachCellInTheColourOfItsValue)
+{
+    auto document = std::make_unique<CpondixDoc>();
+    CpondixDoc& doc = *document;
+    CpondixView view(std::move(document));
+    view.resize(1200, 600);
+    ASSERT_EQ(doc.BuildGridMap(1, "PERMX", 0), 0);
+    doc.m_layer = 2;
+    doc.RefreshPlot();
+    const QImage image = view.grab().toImage();
+    image.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/gridmap-cp3x2x2.png");
+
+    const tlvPlotGrid2D& grid = Grid(doc);
+    ASSERT_EQ(grid.m_cells.size(), 6u);
+    const auto& cell = grid.m_cells[1]; // cells 0 and 5 carry the well markers
+    const QColor shown = image.pixelColor(grid.ToScreenX(cell.m_centreX), grid.ToScreenY(cell.m_centreY));
+    const talven::canvas::tlvColorRGBi expected = grid.m_colorTable.GetColor(cell.m_value);
+    EXPECT_NEAR(shown.red(), expected.m_red, 2);
+    EXPECT_NEAR(shown.green(), expected.m_green, 2);
+    EXPECT_NEAR(shown.blue(), expected.m_blue, 2);
+}
