@@ -3,6 +3,7 @@
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvPlotLine.h"
 #include "canvas/tlvPlotLineEx.h"
+#include "canvas/tlvPlotScatter.h"
 #include "canvas/tlvPlotShapeContainer.h"
 #include "canvas/tlvPlotStreamLine.h"
 
@@ -18,7 +19,7 @@ std::unique_ptr<tlvPlotObject> NewPlotObjectOfKind(int kind, int id)
     case tlvPlotObject::KIND_GRID:
         return std::make_unique<tlvPlotGrid2D>(id);
     case tlvPlotObject::KIND_SCATTER:
-        return nullptr;
+        return std::make_unique<tlvPlotScatter>(id);
     case tlvPlotObject::KIND_STREAMLINE:
         return std::make_unique<tlvPlotStreamLine>(id);
     case tlvPlotObject::KIND_SHAPES:

@@ -1,2 +1,3 @@
 set(CANVAS_TESTS_SCATTER
+  tlvPlotScatterTest.cpp
 )
