@@ -21,6 +21,17 @@ tlvRecordedCall& tlvRecordingRenderer::Record(const std::string& op, std::vector
     return m_calls.back();
 }
 
+std::vector<int> tlvRecordingRenderer::Interleave(const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    std::vector<int> args;
+    args.reserve(2 * std::min(xs.size(), ys.size()));
+    for (std::size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
+        args.push_back(xs[i]);
+        args.push_back(ys[i]);
+    }
+    return args;
+}
+
 std::vector<tlvRecordedCall> tlvRecordingRenderer::Calls(const std::string& op) const
 {
     std::vector<tlvRecordedCall> out;
@@ -92,9 +103,10 @@ void tlvRecordingRenderer::DrawTextAligned(int x, int y, const std::string& text
     AlignTextBox(x, y, w, h, horizontal, vertical, call.textLeft, call.textTop);
 }
 
-void tlvRecordingRenderer::DrawTextAlongPath(const std::string& text, const std::vector<int>& xs, const std::vector<int>&)
+void tlvRecordingRenderer::DrawTextAlongPath(const std::string& text, const std::vector<int>& xs,
+    const std::vector<int>& ys)
 {
-    Record("DrawTextAlongPath", {static_cast<int>(xs.size())}, text);
+    Record("DrawTextAlongPath", Interleave(xs, ys), text);
 }
 
 void tlvRecordingRenderer::DrawTextRotated(int x, int y, const std::string& text, double angle, int horizontal,
@@ -106,17 +118,12 @@ void tlvRecordingRenderer::DrawTextRotated(int x, int y, const std::string& text
 
 void tlvRecordingRenderer::DrawPolyline(const std::vector<int>& xs, const std::vector<int>& ys, const tlvLineStyle&)
 {
-    std::vector<int> args;
-    for (std::size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
-        args.push_back(xs[i]);
-        args.push_back(ys[i]);
-    }
-    Record("DrawPolyline", args);
+    Record("DrawPolyline", Interleave(xs, ys));
 }
 
-int tlvRecordingRenderer::DrawCurve(const std::vector<int>& xs, const std::vector<int>&, float)
+int tlvRecordingRenderer::DrawCurve(const std::vector<int>& xs, const std::vector<int>& ys, float)
 {
-    Record("DrawCurve", {static_cast<int>(xs.size())});
+    Record("DrawCurve", Interleave(xs, ys));
     return 0;
 }
 
@@ -203,10 +210,12 @@ void tlvRecordingRenderer::DrawRectOutline(int x1, int y1, int x2, int y2)
     Record("DrawRectOutline", {x1, y1, x2, y2});
 }
 
-void tlvRecordingRenderer::FillPolygonGradient(const std::vector<int>& xs, const std::vector<int>&, std::uint32_t,
-    const std::vector<std::uint32_t>&)
+void tlvRecordingRenderer::FillPolygonGradient(const std::vector<int>& xs, const std::vector<int>& ys,
+    std::uint32_t centreColour, const std::vector<std::uint32_t>& edgeColours)
 {
-    Record("FillPolygonGradient", {static_cast<int>(xs.size())});
+    tlvRecordedCall& call = Record("FillPolygonGradient", Interleave(xs, ys));
+    call.colours.push_back(centreColour);
+    call.colours.insert(call.colours.end(), edgeColours.begin(), edgeColours.end());
 }
 
 void tlvRecordingRenderer::FillRect(int x1, int y1, int x2, int y2)
@@ -308,7 +317,7 @@ void tlvRecordingRenderer::ClipToPolygons(const std::vector<tlvScreenPolygon>& p
 
 void tlvRecordingRenderer::SetGradientColors(const std::vector<std::uint32_t>& colours)
 {
-    Record("SetGradientColors", {static_cast<int>(colours.size())});
+    Record("SetGradientColors", {static_cast<int>(colours.size())}).colours = colours;
 }
 
 int tlvRecordingRenderer::CreateLayer(const void* key, int width, int height)

@@ -12,13 +12,15 @@
 
 namespace talven::canvas::testing {
 
-// One recorded call: the operation's name, its integer arguments in order, its text and the
-// pen, fill and font settings stored at the time of the call.
+// One recorded call: the operation's name, its integer arguments in order (point lists as
+// x, y pairs), its text and the pen, fill and font settings stored at the time of the call.
 struct tlvRecordedCall {
     std::string op;
     std::vector<int> args;
     std::string text;
     double angle = 0.0;
+    // Colours passed to the call (gradient fills: the centre colour, then the edge colours).
+    std::vector<std::uint32_t> colours;
     std::uint32_t penColor = 0;
     int penWidth = 0;
     int dashStyle = 0;
@@ -117,6 +119,7 @@ public:
 
 private:
     void Measure(const std::string& text, int& width, int& height) const;
+    static std::vector<int> Interleave(const std::vector<int>& xs, const std::vector<int>& ys);
     tlvRecordedCall& Record(const std::string& op, std::vector<int> args = {}, const std::string& text = {});
 
     std::uint32_t m_penColor = 0xff000000;
