@@ -32,6 +32,15 @@ tlvScreenPolygon TurnOutline(const Vector& start, const Vector& direction, const
     return outline;
 }
 
+// An arrow of half-width W along a pair of length D with its head, of size h, in the middle.
+std::vector<double> ArrowTurns(double length, double width, double head)
+{
+    const double a = length / 2.0 - (std::sqrt(3.0) / 2.0 * head - width / 2.0);
+    const double e = head - width;
+    const double c = length - a - 2.0 * e / std::sqrt(3.0) - width;
+    return {90, width, 90, a, -30, 2 * e, 120, e, -90, c, 90, 2 * width, 90, c, -90, e, 120, 2 * e, -30, a};
+}
+
 tlvScreenPoint Truncated(const Vector& v)
 {
     return {static_cast<int>(v.x), static_cast<int>(v.y)};
@@ -216,10 +225,7 @@ void tlvPlotLineEx::DrawPairs(tlvCanvasRenderer& renderer)
                     turns = {90, halfWidth, 180 - beta, t, 2 * beta, t, 180 - beta, halfWidth};
                     labelPositions[k] = l * m_labelPosition / length;
                 } else {
-                    const double a = length / 2.0 - (std::sqrt(3.0) / 2.0 * head - width / 2.0);
-                    const double e = head - width;
-                    const double c = length - a - 2.0 * e / std::sqrt(3.0) - width;
-                    turns = {90, width, 90, a, -30, 2 * e, 120, e, -90, c, 90, 2 * width, 90, c, -90, e, 120, 2 * e, -30, a};
+                    turns = ArrowTurns(length, width, head);
                 }
                 outline = TurnOutline(middle, heading, turns);
             } else {
@@ -227,10 +233,7 @@ void tlvPlotLineEx::DrawPairs(tlvCanvasRenderer& renderer)
                 const Vector heading = p0 - p1;
                 std::vector<double> turns;
                 if (m_pairKind == PAIR_ARROW) {
-                    const double a = length / 2.0 - (std::sqrt(3.0) / 2.0 * head - width / 2.0);
-                    const double e = head - width;
-                    const double c = length - a - 2.0 * e / std::sqrt(3.0) - width;
-                    turns = {90, width, 90, a, -30, 2 * e, 120, e, -90, c, 90, 2 * width, 90, c, -90, e, 120, 2 * e, -30, a};
+                    turns = ArrowTurns(length, width, head);
                 } else {
                     turns = {90, width, 90, length, 90, 2 * width, 90, length};
                 }

@@ -248,12 +248,7 @@ void tlvCanvasRendererGDIPlus::DrawTextAligned(int x, int y, const std::string& 
     QPainter* painter = TargetPainter();
     if (painter == nullptr)
         return;
-    const QString wide = ToQString(text);
-    int width = 0, height = 0;
-    MeasureText(text, width, height);
-    const double dx = horizontal == 1 ? 0.5 * width : horizontal == 2 ? width : 0.0;
-    const double dy = vertical == 4 ? 0.5 * height : vertical == 5 ? height : 0.0;
-    DrawTextTopLeft(*painter, QPointF(x - dx, y - dy), wide);
+    DrawTextTopLeft(*painter, QPointF(x, y) - TextAlignOffset(text, horizontal, vertical), ToQString(text));
 }
 
 void tlvCanvasRendererGDIPlus::DrawTextRotated(int x, int y, const std::string& text, double angle, int horizontal,
@@ -262,15 +257,11 @@ void tlvCanvasRendererGDIPlus::DrawTextRotated(int x, int y, const std::string& 
     QPainter* painter = TargetPainter();
     if (painter == nullptr)
         return;
-    const QString wide = ToQString(text);
-    int width = 0, height = 0;
-    MeasureText(text, width, height);
-    const double dx = horizontal == 1 ? 0.5 * width : horizontal == 2 ? width : 0.0;
-    const double dy = vertical == 4 ? 0.5 * height : vertical == 5 ? height : 0.0;
+    const QPointF offset = TextAlignOffset(text, horizontal, vertical);
     const QTransform saved = painter->worldTransform();
     painter->translate(x, y);
     painter->rotate(-angle); // counter-clockwise on a y-down screen
-    DrawTextTopLeft(*painter, QPointF(-dx, -dy), wide);
+    DrawTextTopLeft(*painter, -offset, ToQString(text));
     painter->setWorldTransform(saved);
 }
 

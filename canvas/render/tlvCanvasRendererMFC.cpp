@@ -19,18 +19,6 @@ namespace {
 
 constexpr double kPi = 3.1415926535;
 
-// Horizontal offset of an aligned text from its anchor: 1 centre, 2 right edge at the anchor.
-double AlignOffsetX(double width, int horizontal)
-{
-    return horizontal == 1 ? 0.5 * width : horizontal == 2 ? width : 0.0;
-}
-
-// Vertical offset: 4 middle, 5 bottom at the anchor.
-double AlignOffsetY(double height, int vertical)
-{
-    return vertical == 4 ? 0.5 * height : vertical == 5 ? height : 0.0;
-}
-
 // The rectangle of a GDI-style call: (x1, y1) inclusive to (x2, y2) exclusive.
 QRect GdiRect(int x1, int y1, int x2, int y2)
 {
@@ -160,16 +148,23 @@ void tlvCanvasRendererMFC::DrawTextTopLeft(QPainter& painter, const QPointF& top
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
+QPointF tlvCanvasRendererMFC::TextAlignOffset(const std::string& text, int horizontal, int vertical)
+{
+    int width = 0, height = 0;
+    MeasureText(text, width, height);
+    return QPointF(horizontal == 1 ? 0.5 * width : horizontal == 2 ? width : 0.0,
+                   vertical == 4 ? 0.5 * height : vertical == 5 ? height : 0.0);
+}
+
 void tlvCanvasRendererMFC::DrawTextAligned(int x, int y, const std::string& text, int horizontal, int vertical)
 {
     QPainter* painter = TargetPainter();
     if (painter == nullptr)
         return;
-    const QString wide = ToQString(text);
-    const QSizeF extent = TextExtent(wide);
-    const int dx = static_cast<int>(AlignOffsetX(std::ceil(extent.width()), horizontal));
-    const int dy = static_cast<int>(AlignOffsetY(std::ceil(extent.height()), vertical));
-    DrawTextTopLeft(*painter, QPointF(x - dx, y - dy), wide);
+    // Device text lands on whole pixels: the offsets are truncated.
+    const QPointF offset = TextAlignOffset(text, horizontal, vertical);
+    DrawTextTopLeft(*painter, QPointF(x - static_cast<int>(offset.x()), y - static_cast<int>(offset.y())),
+                    ToQString(text));
 }
 
 void tlvCanvasRendererMFC::DrawTextAlongPath(const std::string&, const std::vector<int>&, const std::vector<int>&) {}
@@ -181,9 +176,10 @@ void tlvCanvasRendererMFC::DrawTextRotated(int x, int y, const std::string& text
     if (painter == nullptr)
         return;
     const QString wide = ToQString(text);
-    const QSizeF extent = TextExtent(wide);
-    const double w = std::ceil(extent.width());
-    const double h = std::ceil(extent.height());
+    int textWidth = 0, textHeight = 0;
+    MeasureText(text, textWidth, textHeight);
+    const double w = textWidth;
+    const double h = textHeight;
     const double a = angle * kPi / 180.0;
     const double b = (angle + 90.0) * kPi / 180.0;
     int gx = 0;

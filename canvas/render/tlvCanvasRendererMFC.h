@@ -112,6 +112,9 @@ protected:
     // Draws text with its top-left corner at the point, in the current font and text colour.
     void DrawTextTopLeft(QPainter& painter, const QPointF& topLeft, const QString& text) const;
     QSizeF TextExtent(const QString& text) const;
+    // How far an aligned text's top-left corner lies left of and above its anchor, from the
+    // measured extent: half or all of the width for alignments 1 and 2, of the height for 4 and 5.
+    QPointF TextAlignOffset(const std::string& text, int horizontal, int vertical);
 
     tlvPaintTarget* m_dc = nullptr;
     std::uint32_t m_previousTextColor = 0xff000000;

@@ -1,4 +1,5 @@
 set(CANVAS_TESTS_PLOT
+  PlotTestFixtures.h
   tlvPlotLineTest.cpp
   tlvPlotGrid2DTest.cpp
 )

@@ -2,6 +2,7 @@
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvPlotStreamLine.h"
 #include "canvas/tlvViewport.h"
+#include "tests/canvas/PlotTestFixtures.h"
 #include "tests/canvas/support/tlvRecordingRenderer.h"
 
 #include <gtest/gtest.h>
@@ -9,30 +10,8 @@
 using namespace talven::canvas;
 using talven::canvas::testing::tlvRecordingRenderer;
 
-namespace {
-
-// A square cell of side 2·half around (cx, cy), its edges running round the boundary.
-tlvGridCell Square(double cx, double cy, double half, double value)
-{
-    tlvGridCell cell;
-    cell.m_centreX = cx;
-    cell.m_centreY = cy;
-    cell.m_value = value;
-    const double x0 = cx - half, x1 = cx + half, y0 = cy - half, y1 = cy + half;
-    cell.m_edges = {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
-    return cell;
-}
-
-template <typename Plot>
-Plot* IdentityPlot(tlvViewport& viewport, int kind)
-{
-    auto* plot = static_cast<Plot*>(viewport.CreatePlotObject(kind));
-    plot->SetRanges(0, 400, 300, 0);
-    plot->UpdateTransform();
-    return plot;
-}
-
-} // namespace
+using plottest::IdentityPlot;
+using plottest::Square;
 
 TEST(PlotGridTest, FactoryBuildsEveryKindOfThisFamily)
 {

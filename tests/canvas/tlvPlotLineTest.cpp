@@ -2,6 +2,7 @@
 #include "canvas/tlvPlotLine.h"
 #include "canvas/tlvPlotLineEx.h"
 #include "canvas/tlvViewport.h"
+#include "tests/canvas/PlotTestFixtures.h"
 #include "tests/canvas/support/tlvRecordingRenderer.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,10 @@
 using namespace talven::canvas;
 using talven::canvas::testing::tlvRecordedCall;
 using talven::canvas::testing::tlvRecordingRenderer;
+using plottest::IdentityPlot;
 
 namespace {
 
-// A 400 x 300 viewport whose new object maps world coordinates one to one onto pixels.
-template <typename Plot>
-Plot* IdentityPlot(tlvViewport& viewport, int kind)
-{
-    auto* plot = static_cast<Plot*>(viewport.CreatePlotObject(kind));
-    plot->SetRanges(0, 400, 300, 0);
-    plot->UpdateTransform();
-    return plot;
-}
 
 struct Box {
     int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);

@@ -476,3 +476,34 @@ TEST(GdiPlusRendererTest, DrawingWithoutATargetDoesNothing)
     r.AttachDC(nullptr);
     r.DrawRect(0, 0, 10, 10, true);
 }
+
+namespace {
+
+// Exposes the font the anti-aliased renderer made.
+struct FontProbe : tlvCanvasRendererGDIPlus {
+    const QFont& Font() const { return m_font; }
+};
+
+} // namespace
+
+TEST(GdiPlusRendererTest, StrikeoutWinsOverBoldAndItalicInTheSelectedFont)
+{
+    FontProbe probe;
+    tlvFontStyle style;
+    style.m_fontSize = 10;
+    style.m_bold = style.m_italic = style.m_strikeout = true;
+    probe.SetFont(style);
+    probe.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    EXPECT_TRUE(probe.Font().strikeOut());
+    EXPECT_FALSE(probe.Font().bold());
+    EXPECT_FALSE(probe.Font().italic());
+    EXPECT_DOUBLE_EQ(probe.Font().pointSizeF(), 10.0);
+
+    style.m_strikeout = false;
+    style.m_underline = true; // not used
+    probe.SetFont(style);
+    probe.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    EXPECT_TRUE(probe.Font().bold());
+    EXPECT_TRUE(probe.Font().italic());
+    EXPECT_FALSE(probe.Font().underline());
+}

@@ -2,6 +2,7 @@
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvViewport.h"
 #include "results/tlvGeologicalModel.h"
+#include "tests/canvas/PlotTestFixtures.h"
 #include "tests/canvas/render/RendererTestSupport.h"
 #include "tests/support/SharedData.h"
 
@@ -15,6 +16,7 @@
 using namespace talven::canvas;
 using rendertest::BufferedPaint;
 using rendertest::ColourNear;
+using plottest::Square;
 
 namespace {
 
@@ -27,16 +29,6 @@ void PaintWhite(tlvCanvasRenderer& renderer, int width, int height)
     renderer.DrawRect(0, 0, width, height, true);
 }
 
-tlvGridCell Square(double cx, double cy, double half, double value)
-{
-    tlvGridCell cell;
-    cell.m_centreX = cx;
-    cell.m_centreY = cy;
-    cell.m_value = value;
-    const double x0 = cx - half, x1 = cx + half, y0 = cy - half, y1 = cy + half;
-    cell.m_edges = {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
-    return cell;
-}
 
 } // namespace
 
@@ -160,4 +152,32 @@ TEST(GridMapPixelTest, PermeabilityOfTheTopLayerOfSpe9IsDrawnAndSavedAsPng)
 
     const QString png = QString::fromStdString((std::filesystem::current_path() / "spe9_permx_layer1.png").string());
     ASSERT_TRUE(paint.renderer.GetBackBufferImage()->save(png, "PNG"));
+}
+
+TEST(GridMapPixelTest, CachedViewportLayerLandsWhereTheDirectDrawingDoes)
+{
+    std::vector<std::uint32_t> direct, cached;
+    for (bool layerCache : {false, true}) {
+        tlvViewport viewport(1, 40, 60, 300, 200);
+        viewport.m_layerCache = layerCache;
+        auto* grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
+        grid->m_labelStyle.m_visible = false;
+        grid->m_edgeStyle.m_visible = false;
+        for (int i = 0; i < 3; ++i)
+            grid->m_cells.push_back(Square(50.0 + 100 * i, 50.0, 50, 30.0 * i));
+        grid->UpdateValueRange();
+        grid->SetColorNodeCount(3);
+        grid->m_paddingRatio = 0.0;
+        grid->FitToData();
+
+        BufferedPaint paint(400, 300);
+        PaintWhite(paint.renderer, 400, 300);
+        viewport.Draw(paint.renderer);
+        std::vector<std::uint32_t>& probes = layerCache ? cached : direct;
+        for (const tlvGridCell& cell : grid->m_cells)
+            probes.push_back(paint.Pixel(grid->ToScreenX(cell.m_centreX), grid->ToScreenY(cell.m_centreY) - 20));
+        probes.push_back(paint.Pixel(30, 20)); // outside the viewport
+        EXPECT_EQ(probes[0], grid->m_colorTable.GetColor(0.0).GetPacked());
+    }
+    EXPECT_EQ(direct, cached);
 }
