@@ -348,3 +348,22 @@ TEST(PlotLineExTest, HorizontalColourBarUnderTheAxisAndAtTheBottom)
     plot->DrawLegend(renderer);
     EXPECT_EQ(renderer.Count("DrawRect"), 0) << "no other layout draws";
 }
+
+TEST(PlotLineTest, ShortLabelAndStyleListsAreNeverReadPastTheirEnd)
+{
+    tlvViewport viewport(1, 0, 0, 400, 300);
+    auto* line = IdentityPlot<tlvPlotLine>(viewport, tlvPlotObject::KIND_LINE);
+    line->SetLabeledData({10, 20, 30, 40}, {10, 20, 30, 40}, {"only"});
+    tlvPointStyle square = tlvPlotLine::DefaultPointStyle();
+    square.m_symbol = 1;
+    line->SetPointStyles({square}); // one style for four points
+    line->m_selection.clear();
+    line->m_labelFont.m_visible = true;
+    tlvRecordingRenderer renderer;
+    line->Draw(renderer);
+    line->DrawLegend(renderer);
+    EXPECT_EQ(renderer.Texts(), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(renderer.Count("DrawRect"), 2) << "the first point and the legend sample use the square";
+    EXPECT_EQ(renderer.Count("FillEllipse"), 3) << "points without a style of their own use the default";
+    EXPECT_EQ(line->SelectPointsInRect(0, 0, 400, 300), 4);
+}
