@@ -214,8 +214,13 @@ voronoi_halfedge* HalfedgeNew(voronoi_context* ctx, voronoi_edge* edge, int dire
     std::memset(he, 0, sizeof(*he));
     he->edge = edge;
     he->direction = direction;
-    if (edge)
+    if (edge) {
         he->top = edge->sites[1]->point;
+        he->bottom_x = edge->sites[0]->point.x;
+        he->a = edge->a;
+        he->b = edge->b;
+        he->c = edge->c;
+    }
     return he;
 }
 
@@ -263,34 +268,35 @@ inline bool PointIsRightOf(const voronoi_halfedge* he, voronoi_point p)
 
 bool PointIsRightOfSlow(const voronoi_halfedge* he, voronoi_point p, bool rightOfSite)
 {
-    const voronoi_edge* e = he->edge;
-    const voronoi_site* top = e->sites[1];
-
+    const voronoi_point top = he->top;
+    const float a = he->a;
+    const float b = he->b;
+    const float c = he->c;
     bool above;
-    if (e->a == 1.0f) {
-        const float dxp = p.x - top->point.x;
-        const float dyp = p.y - top->point.y;
+    if (a == 1.0f) {
+        const float dxp = p.x - top.x;
+        const float dyp = p.y - top.y;
         bool settled = false;
-        if ((rightOfSite && e->b >= 0.0f) || (!rightOfSite && e->b < 0.0f)) {
-            above = dyp >= e->b * dxp;
+        if ((rightOfSite && b >= 0.0f) || (!rightOfSite && b < 0.0f)) {
+            above = dyp >= b * dxp;
             settled = above;
         } else {
-            above = p.x + p.y * e->b > e->c;
-            if (e->b < 0.0f)
+            above = p.x + p.y * b > c;
+            if (b < 0.0f)
                 above = !above;
             settled = !above;
         }
         if (!settled) {
-            const float dxs = top->point.x - e->sites[0]->point.x;
-            above = e->b * (dxp * dxp - dyp * dyp) < dxs * dyp * (1.0f + 2.0f * dxp / dxs + e->b * e->b);
-            if (e->b < 0.0f)
+            const float dxs = top.x - he->bottom_x;
+            above = b * (dxp * dxp - dyp * dyp) < dxs * dyp * (1.0f + 2.0f * dxp / dxs + b * b);
+            if (b < 0.0f)
                 above = !above;
         }
     } else {
-        const float yl = e->c - e->a * p.x;
+        const float yl = c - a * p.x;
         const float t1 = p.y - yl;
-        const float t2 = p.x - top->point.x;
-        const float t3 = yl - top->point.y;
+        const float t2 = p.x - top.x;
+        const float t3 = yl - top.y;
         above = t1 * t1 > t2 * t2 + t3 * t3;
     }
     return he->direction == kLeft ? above : !above;

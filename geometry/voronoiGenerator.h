@@ -41,7 +41,13 @@ struct voronoi_halfedge {
     float y;              // sweep position of that event
     int direction;        // 0 left, 1 right
     int queue_slot;       // 0 when not queued
-    voronoi_point top;    // the edge's sites[1], kept here for the beach-line walk
+    // Copies of the edge's top site (sites[1]), the x of its other site and its line, so the
+    // beach-line walk reads one record per step.
+    voronoi_point top;
+    float bottom_x;
+    float a;
+    float b;
+    float c;
 };
 
 struct voronoi_cell_segment {
