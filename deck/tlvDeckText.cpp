@@ -67,7 +67,7 @@ bool NeedsQuotes(std::string_view value)
     return value.find_first_of(" \t,/*") != std::string_view::npos || value.find("--") != std::string_view::npos;
 }
 
-void AppendDeckValue(std::string& out, const std::string& value, bool quoted)
+void AppendDeckValue(std::string& out, std::string_view value, bool quoted)
 {
     if (value.empty()) {
         out += "1*";

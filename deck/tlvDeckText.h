@@ -20,7 +20,7 @@ std::wstring TrimLeft(const std::wstring& text);
 bool NeedsQuotes(std::string_view value);
 
 // Writes a value as a deck item: "1*" when defaulted, quoted when asked for or when needed.
-void AppendDeckValue(std::string& out, const std::string& value, bool quoted);
+void AppendDeckValue(std::string& out, std::string_view value, bool quoted);
 
 // Strict decimal integer (optional sign, digits only); false for any other text.
 bool ParseInt(std::string_view text, long long& value);

@@ -18,17 +18,18 @@ inline bool IsSeparator(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
 }
 
-// Characters that end an unquoted value (a "-" only when a second one starts a comment).
-struct ValueEndTable {
+// Characters at which the scan of an unquoted value stops to look: the separators and "/" end
+// it, a "-" ends it when a second one starts a comment, a "*" may make a repeat count.
+struct ValueStopTable {
     bool table[256] = {};
-    constexpr ValueEndTable()
+    constexpr ValueStopTable()
     {
-        for (unsigned char c : {' ', '\t', '\r', '\n', ',', '/', '-'})
+        for (unsigned char c : {' ', '\t', '\r', '\n', ',', '/', '-', '*', '\0'})
             table[c] = true;
     }
     constexpr bool operator[](unsigned char c) const { return table[c]; }
 };
-constexpr ValueEndTable kValueEnd;
+constexpr ValueStopTable kValueStop;
 
 bool AllDigits(std::string_view text)
 {
@@ -165,21 +166,30 @@ int tlvEclDataFileReader::ReadLine(std::string& line)
     return 0;
 }
 
-int tlvEclDataFileReader::ReadRecord(std::vector<std::string>& values, std::string& comments, std::size_t expected)
+int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comments, std::size_t expected)
 {
     if (!m_open)
         return -1;
     values.clear();
-    // Growing a vector of a million strings copies them all several times over.
+    // Growing the lists of a million values would copy them several times over.
     if (expected > 0)
-        values.reserve(std::min(expected, m_maxValues));
+        values.reserve(std::min(expected, m_maxValues), std::min(expected, m_maxValues) * 8);
     comments.clear();
     m_lastEnded = false;
     m_lineStartWords.clear();
     m_badRepeat.clear();
     const std::size_t size = m_buffer.size();
     const char* data = m_buffer.data();
+    // The scan keeps its position in a local: the member would be reloaded after every value
+    // appended.
+    std::size_t pos = m_pos;
     bool lineStart = false;
+    const auto restOfLine = [&] {
+        const std::size_t from = pos;
+        while (pos < size && !IsLineEnd(data[pos]))
+            ++pos;
+        return std::string_view(data + from, pos - from);
+    };
     const auto addComment = [&](std::string_view text) {
         const std::size_t first = text.find_first_not_of(" \t");
         if (first == std::string_view::npos)
@@ -188,50 +198,57 @@ int tlvEclDataFileReader::ReadRecord(std::vector<std::string>& values, std::stri
             comments += '\n';
         comments.append(text.substr(first));
     };
-    while (m_pos < size) {
-        const char c = data[m_pos];
+    while (pos < size) {
+        const char c = data[pos];
         if (IsSeparator(c)) {
             if (IsLineEnd(c))
                 lineStart = true;
-            ++m_pos;
+            ++pos;
             continue;
         }
         if (c == '/') {
-            ++m_pos;
-            addComment(RestOfLine());
+            ++pos;
+            addComment(restOfLine());
             m_lastEnded = true;
+            m_pos = pos;
             return 0;
         }
-        if (c == '-' && m_pos + 1 < size && data[m_pos + 1] == '-') {
-            m_pos += 2;
-            addComment(RestOfLine());
+        if (c == '-' && pos + 1 < size && data[pos + 1] == '-') {
+            pos += 2;
+            addComment(restOfLine());
             continue;
         }
         if (c == '\'') {
-            const std::size_t start = ++m_pos;
-            while (m_pos < size && data[m_pos] != '\'' && !IsLineEnd(data[m_pos]))
-                ++m_pos;
-            values.emplace_back(data + start, m_pos - start);
-            if (m_pos < size && data[m_pos] == '\'')
-                ++m_pos;
+            const std::size_t start = ++pos;
+            while (pos < size && data[pos] != '\'' && !IsLineEnd(data[pos]))
+                ++pos;
+            values.push_back(std::string_view(data + start, pos - start));
+            if (pos < size && data[pos] == '\'')
+                ++pos;
             lineStart = false;
             continue;
         }
-        const std::size_t start = m_pos;
+        const std::size_t start = pos;
         std::size_t star = std::string_view::npos;
-        while (m_pos < size) {
-            const unsigned char d = static_cast<unsigned char>(data[m_pos]);
-            if (kValueEnd[d]) {
-                if (d != '-')
+        for (;;) {
+            // The buffer ends with a zero (std::string), which stops the scan like any stop mark.
+            while (!kValueStop[static_cast<unsigned char>(data[pos])])
+                ++pos;
+            if (pos >= size)
+                break;
+            const char d = data[pos];
+            if (d == '*') {
+                if (star == std::string_view::npos)
+                    star = pos - start;
+            } else if (d == '-') {
+                if (pos > start && pos + 1 < size && data[pos + 1] == '-')
                     break;
-                if (m_pos > start && m_pos + 1 < size && data[m_pos + 1] == '-')
-                    break;
-            } else if (d == '*' && star == std::string_view::npos) {
-                star = m_pos - start;
+            } else if (d != '\0') {
+                break;
             }
-            ++m_pos;
+            ++pos;
         }
-        const std::string_view value(data + start, m_pos - start);
+        const std::string_view value(data + start, pos - start);
         if (lineStart && LooksLikeKeyword(value))
             m_lineStartWords.emplace_back(value);
         lineStart = false;
@@ -247,17 +264,19 @@ int tlvEclDataFileReader::ReadRecord(std::vector<std::string>& values, std::stri
         const std::string_view repeated = value.substr(star + 1);
         if (count < 0 || static_cast<unsigned long long>(count) > m_maxValues - std::min(m_maxValues, values.size())) {
             // Skip the rest of the record; the values before the count stay.
-            while (m_pos < size && data[m_pos] != '/')
-                ++m_pos;
-            if (m_pos < size) {
-                ++m_pos;
-                RestOfLine();
+            while (pos < size && data[pos] != '/')
+                ++pos;
+            if (pos < size) {
+                ++pos;
+                restOfLine();
                 m_lastEnded = true;
             }
+            m_pos = pos;
             return kDeckRepeatTooLarge;
         }
-        values.insert(values.end(), static_cast<std::size_t>(count), std::string(repeated));
+        values.append(static_cast<std::size_t>(count), repeated);
     }
     // The end of the file cut the record short: the values read so far stand.
+    m_pos = pos;
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deck/tlvDeckValueList.h"
 #include "deck/tlvEclDataBase.h"
 
 #include <cstddef>
@@ -41,7 +42,7 @@ public:
     int ReadKeywordLine(std::string& token, std::string& tail);
     // One "/"-ended record; 0, -1 for a bad stream, -7 when a repeat count passes the bound (the
     // record keeps the values before it). Comments are collected apart.
-    int ReadRecord(std::vector<std::string>& values, std::string& comments, std::size_t expected = 0);
+    int ReadRecord(tlvDeckValueList& values, std::string& comments, std::size_t expected = 0);
     // The whole next line.
     int ReadLine(std::string& line);
     // The lines from the next one on, up to the first line that starts a keyword; used to keep

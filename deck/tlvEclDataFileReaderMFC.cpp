@@ -91,7 +91,7 @@ void tlvEclDataFileReaderMFC::UpdateValueBound(const tlvEclKeyword* keyword)
         return;
     long long n[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i)
-        if (!tlvDeckText::ParseInt(std::string_view(record->GetValues()[i]), n[i]) || n[i] < 1 || n[i] > 100000)
+        if (!tlvDeckText::ParseInt(record->GetValues()[i], n[i]) || n[i] < 1 || n[i] > 100000)
             return;
     const long long cells = n[0] * n[1] * n[2];
     const long long bound = std::max<long long>(8 * cells + 6 * (n[0] + 1) * (n[1] + 1) * 2 + 1024, 1 << 20);
@@ -191,7 +191,7 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
     return m_result;
 }
 
-int tlvEclDataFileReaderMFC::ReadRecordChecked(std::vector<std::string>& values, const tlvEclKeyword* keyword,
+int tlvEclDataFileReaderMFC::ReadRecordChecked(tlvDeckValueList& values, const tlvEclKeyword* keyword,
                                                const tlvEclKeywordFile* book, std::size_t expected)
 {
     std::string comments;
@@ -258,7 +258,7 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
     for (std::size_t i = 0; i < count; ++i) {
         if (items->GetItem(i).m_itemType != tlvEclRecordItem::kFile)
             continue;
-        const std::string path = ResolveDeckPath(tlvDeckText::Narrow(m_folder), single->GetValues()[i]);
+        const std::string path = ResolveDeckPath(tlvDeckText::Narrow(m_folder), std::string(single->GetValues()[i]));
         tlvEclDataFileReaderMFC nested;
         nested.m_section = m_section;
         nested.m_folder = m_folder;
@@ -296,15 +296,14 @@ void tlvEclDataFileReaderMFC::ReadRows(tlvEclRecord* record, tlvEclKeyword* keyw
                                        int mode, int& result)
 {
     auto* rows = static_cast<tlvEclRecordMultiLine*>(record);
-    std::vector<std::string> values;
+    tlvDeckValueList values;
     result = kDeckOk;
     if (record->m_loopKind == tlvEclRecord::kLoopAuto) {
         for (;;) {
             ReadRecordChecked(values, keyword, nullptr);
             if (values.empty())
                 break;
-            rows->AddRow(std::move(values));
-            values = {};
+            rows->AddRow(values.ToVector());
         }
         if (mode == kSubKeywordAuto && rows->GetRowCount() == 0)
             result = kListEnded;
@@ -321,16 +320,14 @@ void tlvEclDataFileReaderMFC::ReadRows(tlvEclRecord* record, tlvEclKeyword* keyw
         if (AtEnd())
             break;
         ReadRecordChecked(values, keyword, nullptr);
-        if (values.empty()) {
-            if (record->m_endsOnEmpty)
-                break;
-            if (AtEnd())
-                break;
-            if (rows->GetRowCount() > 0)
-                values = rows->GetRow(rows->GetRowCount() - 1);
+        if (!values.empty()) {
+            rows->AddRow(values.ToVector());
+            continue;
         }
-        rows->AddRow(std::move(values));
-        values = {};
+        if (record->m_endsOnEmpty || AtEnd())
+            break;
+        // An empty entry repeats the one before it (the first one stays empty).
+        rows->AddRow(rows->GetRowCount() > 0 ? rows->GetRow(rows->GetRowCount() - 1) : tlvEclRecordMultiLine::Row());
     }
 }
 
@@ -436,7 +433,7 @@ long long GetLoopCountFromKeyword(const tlvEclRecord* record, const tlvEclKeywor
     long long count = 0;
     // A defaulted dimension (empty) or text that is not a number counts one, the default of
     // every dimension item that sizes a list.
-    if (!tlvDeckText::ParseInt(std::string_view(single->GetValues()[static_cast<std::size_t>(i - 1)]), count) || count == 0)
+    if (!tlvDeckText::ParseInt(single->GetValues()[static_cast<std::size_t>(i - 1)], count) || count == 0)
         return 1;
     return count;
 }

@@ -59,7 +59,7 @@ private:
     void ReadIncludes(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book);
     void ReadRows(tlvEclRecord* record, tlvEclKeyword* keyword, tlvEclKeywordFile* deck, int mode, int& result);
     void ReadSubKeywords(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book);
-    int ReadRecordChecked(std::vector<std::string>& values, const tlvEclKeyword* keyword,
+    int ReadRecordChecked(tlvDeckValueList& values, const tlvEclKeyword* keyword,
                           const tlvEclKeywordFile* book, std::size_t expected = 0);
     void AddProblem(int code, const std::string& text);
     void UpdateValueBound(const tlvEclKeyword* keyword);

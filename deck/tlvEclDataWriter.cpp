@@ -81,9 +81,9 @@ const tlvEclRecordMultiLine* FirstRows(const tlvEclKeyword* keyword)
     return keyword->GetRecordCount() ? dynamic_cast<const tlvEclRecordMultiLine*>(keyword->GetRecord(0)) : nullptr;
 }
 
-bool ToInt(const std::string& text, long long& value)
+bool ToInt(std::string_view text, long long& value)
 {
-    return tlvDeckText::ParseInt(std::string_view(text), value);
+    return tlvDeckText::ParseInt(text, value);
 }
 
 bool ToDouble(const std::string& text, double& value)
@@ -180,7 +180,7 @@ int tlvEclDataWriter::WriteIncludeFile(const tlvEclKeyword* keyword, const tlvEc
         // rather than replace it by an empty one.
         const bool unread = end < deck->GetCount() && deck->GetAt(end)->m_note == L"unread";
         if (!unread && position < deck->GetCount()) {
-            const std::string path = ResolveDeckPath(m_folder, record->GetValues()[0]);
+            const std::string path = ResolveDeckPath(m_folder, std::string(record->GetValues()[0]));
             std::size_t next = position;
             const int written = WriteDeck(path, deck, 1, next);
             if (written != 0 && result == 0)

@@ -12,7 +12,7 @@ void tlvEclRecordGridProperty::CopyFrom(const tlvEclRecord* source)
 std::wstring tlvEclRecordGridProperty::GetText() const
 {
     std::string text;
-    const std::vector<std::string>& values = *m_values;
+    const tlvDeckValueList& values = *m_values;
     const std::size_t v = PerLine();
     for (std::size_t i = 0; i < values.size(); ++i) {
         text += values[i];
@@ -25,7 +25,7 @@ std::wstring tlvEclRecordGridProperty::GetText() const
 
 void tlvEclRecordGridProperty::WriteDeck(std::ostream& out) const
 {
-    const std::vector<std::string>& values = *m_values;
+    const tlvDeckValueList& values = *m_values;
     const std::size_t v = PerLine();
     std::string text;
     text.reserve(values.size() * 8 + 8);
@@ -42,11 +42,11 @@ void tlvEclRecordGridProperty::WriteDeck(std::ostream& out) const
 
 void tlvEclRecordGridProperty::WriteCommented(std::ostream& out) const
 {
-    const std::vector<std::string>& values = *m_values;
+    const tlvDeckValueList& values = *m_values;
     const std::size_t v = PerLine();
     std::string text = "--";
     for (std::size_t i = 0; i < values.size(); ++i) {
-        text += values[i].empty() ? std::string("1*") : values[i];
+        text += values[i].empty() ? std::string_view("1*") : values[i];
         text += ' ';
         if ((i + 1) % v == 0)
             text += "\n--";

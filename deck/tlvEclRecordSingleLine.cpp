@@ -28,7 +28,7 @@ void Write(std::ostream& out, const std::string& text)
 } // namespace tlvRecordText
 
 tlvEclRecordSingleLine::tlvEclRecordSingleLine()
-    : m_values(std::make_shared<std::vector<std::string>>())
+    : m_values(std::make_shared<tlvDeckValueList>())
     , m_items(std::make_shared<tlvRcSingleLineParser>())
 {
     m_kind = kSingleLine;
@@ -44,7 +44,7 @@ void tlvEclRecordSingleLine::CopyFrom(const tlvEclRecord* source)
         return;
     m_items = std::make_shared<tlvRcSingleLineParser>();
     m_items->CopyFrom(record->m_items.get());
-    m_values = std::make_shared<std::vector<std::string>>();
+    m_values = std::make_shared<tlvDeckValueList>();
     // Defaults stored in a template carry over into the copy.
     if (!record->m_values->empty())
         *m_values = *record->m_values;
@@ -69,7 +69,7 @@ bool tlvEclRecordSingleLine::IsOnceColumn(std::size_t column) const
 std::wstring tlvEclRecordSingleLine::GetText() const
 {
     std::string text;
-    const std::vector<std::string>& values = *m_values;
+    const tlvDeckValueList& values = *m_values;
     if (m_mode == kModeLineAsTable) {
         const std::size_t n = ColumnCount();
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -80,8 +80,8 @@ std::wstring tlvEclRecordSingleLine::GetText() const
         }
         text += " / \r\n";
     } else {
-        for (const std::string& value : values) {
-            text += value.empty() ? std::string("1*") : value;
+        for (std::string_view value : values) {
+            text += value.empty() ? std::string_view("1*") : value;
             text += "  ";
         }
         text += m_mode == kModeNextLine ? " \r\n" : " / \r\n";
@@ -92,10 +92,10 @@ std::wstring tlvEclRecordSingleLine::GetText() const
 void tlvEclRecordSingleLine::WriteDeck(std::ostream& out) const
 {
     std::string text = "  ";
-    const std::vector<std::string>& values = *m_values;
+    const tlvDeckValueList& values = *m_values;
     if (m_mode == kModeNextLine) {
         // The value is a whole line of free text: written as it stands.
-        for (const std::string& value : values) {
+        for (std::string_view value : values) {
             text += value;
             text += ' ';
         }
@@ -110,7 +110,7 @@ void tlvEclRecordSingleLine::WriteDeck(std::ostream& out) const
         }
         text += "/\n";
     } else {
-        for (const std::string& value : values) {
+        for (std::string_view value : values) {
             tlvDeckText::AppendDeckValue(text, value, false);
             text += ' ';
         }
@@ -122,10 +122,10 @@ void tlvEclRecordSingleLine::WriteDeck(std::ostream& out) const
 void tlvEclRecordSingleLine::WriteCommented(std::ostream& out) const
 {
     std::string text = "--";
-    const std::vector<std::string>& values = *m_values;
+    const tlvDeckValueList& values = *m_values;
     const std::size_t n = ColumnCount();
     for (std::size_t i = 0; i < values.size(); ++i) {
-        text += values[i].empty() ? std::string("1*") : values[i];
+        text += values[i].empty() ? std::string_view("1*") : values[i];
         text += ' ';
         if (m_mode == kModeLineAsTable && (i + 1) % n == 0)
             text += "\n--";

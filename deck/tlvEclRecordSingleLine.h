@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deck/tlvDeckValueList.h"
 #include "deck/tlvEclRecord.h"
 #include "deck/tlvRcSingleLineParser.h"
 
@@ -23,10 +24,10 @@ public:
     void ClearValues() override;
     virtual std::shared_ptr<tlvRcSingleLineParser> GetItemDefinitions() const { return m_items; }
 
-    std::vector<std::string>& GetValues() { return *m_values; }
-    const std::vector<std::string>& GetValues() const { return *m_values; }
+    tlvDeckValueList& GetValues() { return *m_values; }
+    const tlvDeckValueList& GetValues() const { return *m_values; }
 
-    std::shared_ptr<std::vector<std::string>> m_values;
+    std::shared_ptr<tlvDeckValueList> m_values;
     std::shared_ptr<tlvRcSingleLineParser> m_items;
 
 protected:

@@ -35,6 +35,31 @@ int RunFlow(const std::filesystem::path& flow, const std::filesystem::path& deck
     return std::system(command.c_str());
 }
 
+// The records of an unformatted result file without the MINISTEP counters: the simulator may
+// number its internal steps differently from run to run (a retried step under load) while every
+// reported value stays the same.
+std::string WithoutStepCounters(const std::string& bytes)
+{
+    std::string kept;
+    bool skipping = false;
+    std::size_t pos = 0;
+    while (pos + 4 <= bytes.size()) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+        const std::size_t length = (std::size_t(byte(pos)) << 24) | (std::size_t(byte(pos + 1)) << 16) |
+                                   (std::size_t(byte(pos + 2)) << 8) | byte(pos + 3);
+        const std::size_t total = length + 8;
+        if (pos + total > bytes.size())
+            return kept + bytes.substr(pos);
+        const std::string type = length == 16 ? bytes.substr(pos + 16, 4) : std::string();
+        if (type == "INTE" || type == "REAL" || type == "DOUB" || type == "LOGI" || type == "CHAR" || type == "MESS")
+            skipping = bytes.compare(pos + 4, 8, "MINISTEP") == 0;
+        if (!skipping)
+            kept.append(bytes, pos, total);
+        pos += total;
+    }
+    return kept;
+}
+
 TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
 {
     SKIP_WITHOUT_SHARED_DATA();
@@ -54,9 +79,9 @@ TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
 
     ASSERT_EQ(RunFlow(flow, source, folder / "out-original"), 0);
     ASSERT_EQ(RunFlow(flow, written, folder / "out-written"), 0) << decktest::ReadFile(folder / "out-written" / "run.log");
-    const std::string expected = decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNSMRY");
-    ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(expected == decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNSMRY"));
+    const std::string expected = WithoutStepCounters(decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNSMRY"));
+    ASSERT_GT(expected.size(), 20000u);
+    EXPECT_TRUE(expected == WithoutStepCounters(decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNSMRY")));
     EXPECT_TRUE(decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNRST") ==
                 decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNRST"));
 }

@@ -16,12 +16,12 @@ std::vector<std::string> Record(const std::string& text, int* code = nullptr)
 {
     tlvEclDataFileReader reader;
     reader.OpenText(text, "record");
-    std::vector<std::string> values;
+    tlvDeckValueList values;
     std::string comments;
     const int result = reader.ReadRecord(values, comments);
     if (code)
         *code = result;
-    return values;
+    return values.ToVector();
 }
 
 const tlvEclKeyword* Keyword(const tlvEclKeywordFile& deck, const wchar_t* name, std::size_t which = 0)
@@ -32,9 +32,9 @@ const tlvEclKeyword* Keyword(const tlvEclKeywordFile& deck, const wchar_t* name,
     return nullptr;
 }
 
-const std::vector<std::string>& Values(const tlvEclKeyword* keyword, std::size_t record = 0)
+std::vector<std::string> Values(const tlvEclKeyword* keyword, std::size_t record = 0)
 {
-    return dynamic_cast<const tlvEclRecordSingleLine&>(*keyword->GetRecord(record)).GetValues();
+    return dynamic_cast<const tlvEclRecordSingleLine&>(*keyword->GetRecord(record)).GetValues().ToVector();
 }
 
 const tlvEclRecordMultiLine& Rows(const tlvEclKeyword* keyword, std::size_t record = 0)

@@ -81,7 +81,7 @@ void DescribeRecord(const tlvEclRecord& record, std::ostringstream& out)
             out << ")";
         }
     } else if (const auto* single = dynamic_cast<const tlvEclRecordSingleLine*>(&record)) {
-        for (const std::string& value : single->GetValues())
+        for (std::string_view value : single->GetValues())
             out << value << "|";
     }
     out << "]";

@@ -209,3 +209,25 @@ TEST(FloatArrayKeyword, SevenValuesALineWithFourDecimals)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeckValueList, KeepsValuesInOrderThroughEdits)
+{
+    tlvDeckValueList values = {"10", "", "ABC"};
+    values.append(2, "");
+    values.append(3, "0.5");
+    EXPECT_EQ(values.ToVector(), std::vector<std::string>({"10", "", "ABC", "", "", "0.5", "0.5", "0.5"}));
+    values.set(0, "1000");
+    values.set(1, "x");
+    values.set(7, "");
+    EXPECT_EQ(values.ToVector(), std::vector<std::string>({"1000", "x", "ABC", "", "", "0.5", "0.5", ""}));
+    EXPECT_EQ(values.back(), "");
+    EXPECT_THROW(values.at(8), std::out_of_range);
+    EXPECT_TRUE(values == tlvDeckValueList(values.ToVector()));
+    values.assign(1, "only");
+    EXPECT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0], "only");
+}
+
+} // namespace
