@@ -239,25 +239,30 @@ void tlvSolutionResult::AddOilSaturation()
     for (const double t : m_stepTimes) {
         if (soil->FindAtTime(t))
             continue;
-        std::vector<float> oil;
         tlvSolutionProperty* water = swat ? swat->FindAtTime(t) : nullptr;
         tlvSolutionProperty* gas = sgas ? sgas->FindAtTime(t) : nullptr;
         const std::vector<float>* sw = water ? water->GetRealArray() : nullptr;
         const std::vector<float>* sg = gas ? gas->GetRealArray() : nullptr;
+        // Built from a copy of one saturation and finished in place: one pass over fresh memory.
+        auto oil = std::make_unique<tlvSolutionProperty>();
+        oil->SetName("SOIL");
+        std::vector<float>& values = *oil->GetRealArray();
         if (sw) {
-            oil.resize(sw->size());
-            for (std::size_t c = 0; c < oil.size(); ++c)
-                oil[c] = 1.0f - (*sw)[c];
+            values = *sw;
+            for (float& value : values)
+                value = 1.0f - value;
         }
         if (sg) {
             if (!sw)
-                oil.assign(sg->size(), 1.0f);
+                values.assign(sg->size(), 1.0f);
             // Arrays of different lengths are combined over the cells both hold.
-            const std::size_t n = std::min(oil.size(), sg->size());
+            const std::size_t n = std::min(values.size(), sg->size());
+            float* oilValues = values.data();
+            const float* gasValues = sg->data();
             for (std::size_t c = 0; c < n; ++c)
-                oil[c] -= (*sg)[c];
+                oilValues[c] -= gasValues[c];
         }
-        soil->AddValues(t, oil);
+        soil->AddProperty(t, std::move(oil));
     }
     for (std::size_t i = 0; i < m_lgrResults.Size(); ++i)
         if (tlvSolutionResult* lgr = m_lgrResults.At(i))
