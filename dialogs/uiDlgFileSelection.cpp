@@ -1,0 +1,268 @@
+#include "dialogs/uiDlgFileSelection.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+}
+
+QString Text(const std::string& narrow)
+{
+    return QString::fromStdString(narrow);
+}
+
+QListWidget* SortedList(QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setSortingEnabled(true);
+    return list;
+}
+
+} // namespace
+
+void ThinStepList(std::vector<int>& steps, int lead, int interval)
+{
+    if (interval <= 0 || lead < 0 || steps.size() <= static_cast<size_t>(lead))
+        return;
+    std::vector<int> kept(steps.begin(), steps.begin() + lead);
+    for (size_t j = static_cast<size_t>(lead); j < steps.size(); ++j) {
+        const size_t position = j - static_cast<size_t>(lead);
+        if ((position + 1) % (static_cast<size_t>(interval) + 1) == 0 || j + 1 == steps.size())
+            kept.push_back(steps[j]);
+    }
+    steps = std::move(kept);
+}
+
+uiDlgFileSelection::uiDlgFileSelection(QWidget* owner) : QDialog(owner)
+{
+    auto* layout = new QGridLayout(this);
+    m_dataFileEdit = new QLineEdit(this);
+    m_dataFileEdit->setReadOnly(true);
+    layout->addWidget(new QLabel(QString::fromUtf8("DATA文件"), this), 0, 0);
+    layout->addWidget(m_dataFileEdit, 0, 1, 1, 3);
+
+    m_gridCheck = new QCheckBox(QString::fromUtf8("网格文件"), this);
+    m_gridFileEdit = new QLineEdit(this);
+    layout->addWidget(m_gridCheck, 1, 0);
+    layout->addWidget(m_gridFileEdit, 1, 1, 1, 3);
+    auto* gridType = new QGroupBox(QString::fromUtf8("网格文件类型"), this);
+    auto* gridTypeLayout = new QVBoxLayout(gridType);
+    m_egridRadio = new QRadioButton("EGRID", gridType);
+    m_gridRadio = new QRadioButton("GRID", gridType);
+    gridTypeLayout->addWidget(m_egridRadio);
+    gridTypeLayout->addWidget(m_gridRadio);
+    layout->addWidget(gridType, 2, 0);
+    m_unifiedCheck = new QCheckBox(QString::fromUtf8("统一文件输出"), this);
+    layout->addWidget(m_unifiedCheck, 2, 1);
+
+    m_summaryCheck = new QCheckBox("SUMMARY", this);
+    m_solutionCheck = new QCheckBox("SOLUTION", this);
+    m_streamlineCheck = new QCheckBox(QString::fromUtf8("流线数据"), this);
+    m_summaryList = SortedList(this);
+    m_solutionList = SortedList(this);
+    m_streamlineList = SortedList(this);
+    layout->addWidget(m_summaryCheck, 3, 0);
+    layout->addWidget(m_solutionCheck, 3, 1);
+    layout->addWidget(m_streamlineCheck, 3, 2);
+    layout->addWidget(m_summaryList, 4, 0);
+    layout->addWidget(m_solutionList, 4, 1);
+    layout->addWidget(m_streamlineList, 4, 2);
+
+    m_optimiseCheck = new QCheckBox(QString::fromUtf8("优化模式"), this);
+    m_intervalEdit = new QLineEdit(this);
+    m_kqGridCheck = new QCheckBox(QString::fromUtf8("加载KQ网格"), this);
+    layout->addWidget(m_optimiseCheck, 5, 0);
+    layout->addWidget(m_intervalEdit, 5, 1);
+    layout->addWidget(m_kqGridCheck, 5, 2);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QString::fromUtf8("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QString::fromUtf8("取消"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons, 6, 0, 1, 4);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    connect(m_unifiedCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::OnUnifiedClicked);
+    connect(m_egridRadio, &QRadioButton::clicked, this, &uiDlgFileSelection::OnEgridClicked);
+    connect(m_gridRadio, &QRadioButton::clicked, this, &uiDlgFileSelection::OnGridClicked);
+    connect(m_summaryCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::RefreshSummaryList);
+    connect(m_solutionCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::RefreshSolutionList);
+    connect(m_streamlineCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::RefreshStreamlineList);
+}
+
+void uiDlgFileSelection::OnInitDialog()
+{
+    m_egridRadio->setChecked(m_useGrid == 0);
+    m_gridRadio->setChecked(m_useGrid == 1);
+    m_unifiedCheck->setChecked(false);
+    m_unified = 0;
+    m_gridCheck->setChecked(true);
+    m_summaryCheck->setChecked(true);
+    m_solutionCheck->setChecked(true);
+    m_streamlineCheck->setChecked(false);
+    m_intervalEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_intervalEdit));
+    InitFromDataFile();
+    setWindowTitle(QString::fromUtf8("选择需要加载的文件和方式"));
+}
+
+void uiDlgFileSelection::InitFromDataFile()
+{
+    if (m_dataPath.empty())
+        return;
+    m_dataFileEdit->setText(Text(m_dataPath));
+    const size_t dot = m_dataPath.find_last_of('.');
+    if (dot == std::string::npos)
+        return;
+    m_basePath = m_dataPath.substr(0, dot);
+    m_intervalEdit->setText("0");
+    OnEgridClicked();
+    OnUnifiedClicked();
+    if (FileExists(m_basePath + ".kqg")) {
+        m_kqGridPath = m_basePath + ".kqg";
+        m_kqConnPath = m_basePath + ".kqc";
+        m_kqGridCheck->setChecked(true);
+    } else {
+        m_kqGridPath.clear();
+        m_kqConnPath.clear();
+        m_kqGridCheck->setVisible(false);
+        m_kqGridCheck->setChecked(false);
+    }
+}
+
+std::string uiDlgFileSelection::NumberedName(const std::string& prefix, int n) const
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", n);
+    return m_basePath + prefix + digits;
+}
+
+void uiDlgFileSelection::ReadStepInterval()
+{
+    bool ok = false;
+    const int interval = m_intervalEdit->text().toInt(&ok);
+    m_stepInterval = ok && interval > 0 ? interval : 0;
+}
+
+void uiDlgFileSelection::OnUnifiedClicked()
+{
+    m_unified = m_unifiedCheck->isChecked() ? 1 : 0;
+    ReadStepInterval();
+    RefreshSummaryList();
+    RefreshSolutionList();
+    RefreshStreamlineList();
+}
+
+void uiDlgFileSelection::OnEgridClicked()
+{
+    if (m_egridRadio->isChecked()) {
+        m_gridRadio->setChecked(false);
+        m_useGrid = 0;
+    }
+    const std::string name = m_basePath + (m_useGrid ? ".GRID" : ".EGRID");
+    m_gridFileEdit->setText(FileExists(name) ? Text(name) : QString());
+}
+
+void uiDlgFileSelection::OnGridClicked()
+{
+    if (m_gridRadio->isChecked()) {
+        m_useGrid = 1;
+        m_egridRadio->setChecked(false);
+    }
+    m_gridFileEdit->setText(Text(m_basePath + (m_useGrid ? ".GRID" : ".EGRID")));
+}
+
+void uiDlgFileSelection::RefreshSummaryList()
+{
+    m_summaryList->clear();
+    if (!m_summaryCheck->isChecked() || m_basePath.empty())
+        return;
+    if (m_unified) {
+        if (FileExists(m_basePath + ".UNSMRY"))
+            m_summaryList->addItem(Text(m_basePath + ".UNSMRY"));
+        return;
+    }
+    for (int n = 0; n < m_scanLimit; ++n)
+        if (const std::string name = NumberedName(".S", n); FileExists(name))
+            m_summaryList->addItem(Text(name));
+}
+
+void uiDlgFileSelection::RefreshSolutionList()
+{
+    m_solutionList->clear();
+    if (!m_solutionCheck->isChecked() || m_basePath.empty())
+        return;
+    ReadStepInterval();
+    if (m_unified) {
+        if (FileExists(m_basePath + ".UNRST"))
+            m_solutionList->addItem(Text(m_basePath + ".UNRST"));
+        return;
+    }
+    if (!m_stepList)
+        return;
+    m_stepList->clear();
+    for (int n = 0; n < m_scanLimit; ++n)
+        if (FileExists(NumberedName(".X", n)))
+            m_stepList->push_back(n);
+    ThinStepList(*m_stepList, FileExists(NumberedName(".X", 0)) ? 2 : 1, m_stepInterval);
+    for (int n : *m_stepList)
+        m_solutionList->addItem(Text(NumberedName(".X", n)));
+}
+
+void uiDlgFileSelection::RefreshStreamlineList()
+{
+    m_streamlineList->clear();
+    if (!m_streamlineCheck->isChecked() || m_basePath.empty())
+        return;
+    std::vector<int> noSteps;
+    std::vector<int>& steps = m_stepList ? *m_stepList : noSteps;
+    if (!m_solutionCheck->isChecked()) {
+        for (int n = 1; n < m_scanLimit; ++n)
+            if (FileExists(NumberedName(".SLN", n)))
+                steps.push_back(n);
+        ThinStepList(steps, 1, m_stepInterval);
+    }
+    if (steps.empty()) {
+        for (int n = 0; n < m_scanLimit; ++n)
+            if (const std::string name = NumberedName(".SLN", n); FileExists(name))
+                m_streamlineList->addItem(Text(name));
+        return;
+    }
+    for (int n : steps)
+        if (const std::string name = NumberedName(".SLN", n); FileExists(name))
+            m_streamlineList->addItem(Text(name));
+}
+
+void uiDlgFileSelection::accept()
+{
+    m_options.clear();
+    if (m_gridCheck->isChecked())
+        m_options += m_egridRadio->isChecked() ? "ei" : "gi";
+    if (m_summaryCheck->isChecked())
+        m_options += "s";
+    if (m_solutionCheck->isChecked())
+        m_options += "x";
+    if (m_streamlineCheck->isChecked())
+        m_options += "l";
+    if (m_optimiseCheck->isChecked())
+        m_options += "c";
+    m_unified = m_unifiedCheck->isChecked() ? 1 : 0;
+    m_loadKqGridFlag = m_kqGridCheck->isChecked() ? 1 : 0;
+    QDialog::accept();
+}
