@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <new>
-#include <unordered_set>
 
 namespace talven::geometry {
 
@@ -90,6 +88,14 @@ int tlvVoronoi::Build(const std::vector<std::pair<double, double>>& points)
             cell.value = 0;
             conns[i].id = i;
             st_voronoi_polygon& polygon = polygons[i];
+            std::size_t segments = 0;
+            for (const voronoi_cell_segment* seg = site.edges; seg; seg = seg->next)
+                ++segments;
+            cell.edges.reserve(segments);
+            polygon.vertices.reserve(segments);
+            conns[i].neighbours.reserve(segments);
+            conns[i].lengths.reserve(segments);
+            conns[i].areas.reserve(segments);
             for (const voronoi_cell_segment* seg = site.edges; seg; seg = seg->next) {
                 const auto p0 = world(seg->ends[0]);
                 const auto p1 = world(seg->ends[1]);
@@ -107,22 +113,32 @@ int tlvVoronoi::Build(const std::vector<std::pair<double, double>>& points)
             }
         }
 
-        auto edgeLengths = std::make_shared<SparseMatrix>(n, n, 3 * n);
-        auto halfAreas = std::make_shared<SparseMatrix>(n, n, 3 * n);
+        std::size_t entries = 0;
+        for (const st_grid_conn& conn : conns)
+            entries += conn.neighbours.size();
+        auto edgeLengths = std::make_shared<SparseMatrix>(n, n, std::max<std::size_t>(3 * n, 2 * entries));
+        auto halfAreas = std::make_shared<SparseMatrix>(n, n, std::max<std::size_t>(3 * n, entries));
         std::vector<std::vector<int>> neighbours(n);
         std::vector<st_voronoi_pair> pairs;
-        pairs.reserve(3 * n);
-        std::unordered_set<std::uint64_t> visited;
-        visited.reserve(3 * n);
-        auto key = [](int a, int b) {
-            return (std::uint64_t(std::uint32_t(std::min(a, b))) << 32) | std::uint32_t(std::max(a, b));
+        pairs.reserve(entries / 2 + 1);
+        // A pair is new unless this cell listed the neighbour before, or the neighbour, an
+        // earlier cell, listed this one.
+        auto alreadyPaired = [&](std::size_t i, std::size_t k) {
+            const std::vector<int>& own = conns[i].neighbours;
+            const int j = own[k];
+            if (std::find(own.begin(), own.begin() + std::ptrdiff_t(k), j) != own.begin() + std::ptrdiff_t(k))
+                return true;
+            if (std::size_t(j) >= i)
+                return false;
+            const std::vector<int>& other = conns[std::size_t(j)].neighbours;
+            return std::find(other.begin(), other.end(), int(i)) != other.end();
         };
         for (std::size_t i = 0; i < n; ++i) {
             const st_grid_conn& conn = conns[i];
+            neighbours[i] = conn.neighbours;
             for (std::size_t k = 0; k < conn.neighbours.size(); ++k) {
                 const int j = conn.neighbours[k];
-                neighbours[i].push_back(j);
-                if (visited.insert(key(int(i), j)).second) {
+                if (!alreadyPaired(i, k)) {
                     edgeLengths->append_element(i, std::size_t(j), conn.lengths[k]);
                     if (std::size_t(j) != i)
                         edgeLengths->append_element(std::size_t(j), i, conn.lengths[k]);
