@@ -150,10 +150,7 @@ int tlvPlotGrid2D::SelectPointsInRect(int, int, int, int)
 
 void tlvPlotGrid2D::SetColorNodeCount(int count)
 {
-    m_colorTable.m_maxValue = m_valueMax;
-    m_colorTable.m_minValue = m_valueMin;
-    m_colorTable.m_nodeCount = std::max(count, 2);
-    RebuildColorTable();
+    BuildColorTableOver(m_valueMin, m_valueMax, count);
     UpdateCellColors();
 }
 

@@ -129,12 +129,17 @@ void tlvPlotLineEx::RebuildColorTable()
     m_colorTable.BuildLabels();
 }
 
+void tlvPlotLineEx::BuildColorTableOver(double minimum, double maximum, int nodeCount)
+{
+    m_colorTable.m_maxValue = maximum;
+    m_colorTable.m_minValue = minimum;
+    m_colorTable.m_nodeCount = std::max(nodeCount, 2);
+    RebuildColorTable();
+}
+
 void tlvPlotLineEx::SetColorNodeCount(int count)
 {
-    m_colorTable.m_maxValue = m_secondMax;
-    m_colorTable.m_minValue = m_secondMin;
-    m_colorTable.m_nodeCount = std::max(count, 2);
-    RebuildColorTable();
+    BuildColorTableOver(m_secondMin, m_secondMax, count);
 }
 
 int tlvPlotLineEx::HitTest(int x, int y)

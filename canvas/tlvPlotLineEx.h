@@ -83,6 +83,8 @@ public:
     int m_pairKind = PAIR_BAR;
 
 protected:
+    // The colour table over [minimum, maximum] with at least two nodes, rebuilt with its labels.
+    void BuildColorTableOver(double minimum, double maximum, int nodeCount);
     // Both ends of a pair lie inside the data.
     bool PairInData(const tlvPointPair& pair) const;
     void UpdateValueRanges();

@@ -74,10 +74,7 @@ int tlvPlotStreamLine::SelectPointsInRect(int, int, int, int)
 
 void tlvPlotStreamLine::SetColorNodeCount(int count)
 {
-    m_colorTable.m_maxValue = m_valueMax;
-    m_colorTable.m_minValue = m_valueMin;
-    m_colorTable.m_nodeCount = std::max(count, 2);
-    RebuildColorTable();
+    BuildColorTableOver(m_valueMin, m_valueMax, count);
 }
 
 void tlvPlotStreamLine::UpdateValueRange()
