@@ -157,7 +157,9 @@ int tlvSummaryResult::ReadFiles(const std::string& smspecFile, const std::vector
     for (const std::string& file : dataFiles) {
         progress(file);
         std::ifstream data;
-        const int read = OpenStream(file, data) == 0 ? ReadSummaryData(data) : -1;
+        if (OpenStream(file, data) != 0)
+            return -1;
+        const int read = ReadSummaryData(data);
         CloseStream(data);
         if (read != 0)
             std::cout << "Reading " << file << " error." << std::endl;

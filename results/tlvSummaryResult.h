@@ -40,9 +40,9 @@ public:
     // kSummaryCatalogueError when a cell cannot be read or there is no time vector.
     int ReadRsm(const std::string& path);
 
-    // The load of a case: the specification, then every data file in order (a failed one is
-    // reported and skipped), then the catalogue when there was a data file. 0; -1 when the
-    // specification cannot be opened; the specification's code; kSummaryCatalogueError.
+    // The load of a case: the specification, then every data file in order (one that fails to
+    // read is reported and skipped), then the catalogue when there was a data file. 0; -1 when a
+    // file cannot be opened; the specification's code; -101; kSummaryCatalogueError.
     // progress is told the name of each file before it is read.
     int ReadFiles(const std::string& smspecFile, const std::vector<std::string>& dataFiles,
                   const std::function<void(const std::string&)>& progress);

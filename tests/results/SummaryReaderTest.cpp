@@ -314,7 +314,8 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
     };
     const std::string spec = write("A.SMSPEC", Smspec(kEntries));
     const std::vector<std::string> data{write("A.S0001", Unsmry(1, n)), write("A.S0002", Unsmry(1, n - 1, 1)),
-                                        dir.File("A.S0003"), write("A.S0004", Unsmry(1, n, 4))};
+                                        write("A.S0003", Unsmry(3, n, 1).substr(0, 100)),
+                                        write("A.S0004", Unsmry(1, n, 4))};
     std::vector<std::string> progress;
     tlvSummaryResult summary;
     testing::internal::CaptureStdout();
@@ -327,6 +328,8 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
 
     tlvSummaryResult missing;
     EXPECT_EQ(missing.ReadFiles(dir.File("NONE.SMSPEC"), data, [](const std::string&) {}), -1);
+    tlvSummaryResult missingData;
+    EXPECT_EQ(missingData.ReadFiles(spec, {data[0], dir.File("A.S0009")}, [](const std::string&) {}), -1);
     // A specification without any vector leaves nothing to list.
     const std::string bare = write("B.SMSPEC", "");
     tlvSummaryResult nothing;
