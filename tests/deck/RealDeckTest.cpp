@@ -41,27 +41,17 @@ std::string UnknownNames(const tlvEclKeywordFile& deck)
     return names;
 }
 
-TEST_P(RealDeckTest, ReadsWithEveryKeywordKnownAndWritesBackTheSameValues)
+// Reads a deck, writes it split and as one file, reads both back: the same keywords, records
+// and values. Gives the deck first read.
+void ExpectRoundTrip(const std::filesystem::path& source, decktest::ReadResult& original)
 {
-    SKIP_WITHOUT_SHARED_DATA();
-    const auto source = testsupport::SharedDataDir() / GetParam().path;
-    decktest::ReadResult original;
     decktest::ReadDeckFile(source, original);
     ASSERT_EQ(original.code, 0);
-    EXPECT_GE(original.deck.GetCount(), GetParam().minKeywords);
-    EXPECT_EQ(UnknownNames(original.deck), "");
-    for (const tlvDeckProblem& problem : original.reader.GetProblems()) {
-        // Norne's grid include is not in the reference data; nothing else may go wrong.
-        EXPECT_EQ(problem.m_code, kDeckNotOpen) << problem.m_text;
-        EXPECT_NE(problem.m_text.find("IRAP_1005.GRDECL"), std::string::npos) << problem.m_text;
-    }
-
-    const auto folder = decktest::TempDir("real");
+    const auto folder = decktest::TempDir("roundtrip");
     const std::string split = (folder / "split" / source.filename()).string();
     std::filesystem::create_directories(folder / "split");
-    tlvEclDataWriter writer;
     std::size_t position = 0;
-    ASSERT_EQ(writer.WriteDeck(split, &original.deck, 0, position), 0);
+    ASSERT_EQ(tlvEclDataWriter().WriteDeck(split, &original.deck, 0, position), 0);
     const std::string single = (folder / "single.DATA").string();
     ASSERT_EQ(tlvEclDataWriter().WriteDeckSingleFile(single, &original.deck), 0);
 
@@ -78,7 +68,63 @@ TEST_P(RealDeckTest, ReadsWithEveryKeywordKnownAndWritesBackTheSameValues)
     EXPECT_EQ(decktest::Describe(singleBack.deck, false), decktest::Describe(original.deck, false));
 }
 
+TEST_P(RealDeckTest, ReadsWithEveryKeywordKnownAndWritesBackTheSameValues)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    decktest::ReadResult original;
+    ExpectRoundTrip(testsupport::SharedDataDir() / GetParam().path, original);
+    EXPECT_GE(original.deck.GetCount(), GetParam().minKeywords);
+    EXPECT_EQ(UnknownNames(original.deck), "");
+    for (const tlvDeckProblem& problem : original.reader.GetProblems()) {
+        // Norne's grid include is not in the reference data; nothing else may go wrong.
+        EXPECT_EQ(problem.m_code, kDeckNotOpen) << problem.m_text;
+        EXPECT_NE(problem.m_text.find("IRAP_1005.GRDECL"), std::string::npos) << problem.m_text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SharedData, RealDeckTest, ::testing::ValuesIn(kRealDecks));
+
+struct FixtureDeck {
+    const char* path;
+    const char* unknown;
+};
+
+class FixtureDeckTest : public ::testing::TestWithParam<FixtureDeck> {};
+
+TEST_P(FixtureDeckTest, ReadsAndWritesBackTheSameValues)
+{
+    const auto source = testsupport::FixtureDir() / GetParam().path;
+    if (!std::filesystem::exists(source))
+        GTEST_SKIP() << source << " is absent";
+    decktest::ReadResult original;
+    ExpectRoundTrip(source, original);
+    EXPECT_EQ(UnknownNames(original.deck), GetParam().unknown);
+    EXPECT_TRUE(original.reader.GetProblems().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureDeckTest,
+                         ::testing::Values(FixtureDeck{"decks/mixed/MIXED.DATA", "MYOWNKW "},
+                                           FixtureDeck{"box4x3x1/BOX4X3X1.DATA", ""},
+                                           FixtureDeck{"cp3x2x2/CP3X2X2.DATA", ""}));
+
+TEST(MixedFixtureDeck, WindowsLineEndsIncludesAndTablesReadAsWritten)
+{
+    decktest::ReadResult deck;
+    decktest::ReadDeckFile(testsupport::FixtureDir() / "decks/mixed/MIXED.DATA", deck);
+    ASSERT_EQ(deck.code, 0);
+    std::string names;
+    for (std::size_t i = 0; i < deck.deck.GetCount(); ++i)
+        names += tlvDeckText::Narrow(deck.deck.GetAt(i)->m_name) + " ";
+    EXPECT_NE(names.find("INCLUDE PORO PERMX @endinclude PROPS"), std::string::npos) << names;
+    EXPECT_NE(names.find("MYOWNKW SOLUTION"), std::string::npos) << names;
+    const std::string text = decktest::Describe(deck.deck);
+    EXPECT_NE(text.find("PVTO [6SUBKEYWORD [3 (1.0|100|1.10|1.0|200|1.08|1.1|) (2.0|300|1.20|0.9|)]\n"
+                        "SUBKEYWORD [3 (1.5|150|1.15|0.95|)]\n]"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("MYOWNKW? raw: 1 2 3 /"), std::string::npos) << text;
+    EXPECT_NE(text.find("TITLE [1Mixed fixture deck|]"), std::string::npos) << text;
+}
 
 TEST(NorneDeck, MissingGridIncludeIsReportedAndSkipped)
 {
