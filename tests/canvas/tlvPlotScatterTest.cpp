@@ -63,6 +63,18 @@ protected:
         m_plot->m_sampleValues = values;
     }
 
+    // The given samples followed by count far-away ones on the line y = at, x from at on.
+    void SetSamplesWithFarOnes(std::vector<double> xs, std::vector<double> ys, std::vector<double> values,
+                               int count, double at, double value)
+    {
+        for (int k = 0; k < count; ++k) {
+            xs.push_back(at + k);
+            ys.push_back(at);
+            values.push_back(value);
+        }
+        SetSamples(xs, ys, values);
+    }
+
     std::ostringstream m_solverNotes;
     tlvViewport m_viewport{1, 0, 0, 400, 300};
     tlvPlotScatter* m_plot = nullptr;
@@ -124,13 +136,7 @@ TEST_F(ScatterTest, TwentyOneSamplesAreKrigedLocally)
     // Radius: half the diagonal of a 10 x 10 box. Node (0, 0) sees only the two near samples
     // and takes their mean; node (10, 10) sees none.
     SetBox(0, 10, 10, 0, 2, 2);
-    std::vector<double> xs{0, 0.5}, ys{0, 0}, values{4, 6};
-    for (int k = 0; k < 19; ++k) {
-        xs.push_back(1000 + k);
-        ys.push_back(1000);
-        values.push_back(100);
-    }
-    SetSamples(xs, ys, values);
+    SetSamplesWithFarOnes({0, 0.5}, {0, 0}, {4, 6}, 19, 1000, 100);
     tlvGsKriging kriging(20, 0.001, 5);
     ASSERT_EQ(m_plot->KrigeSurface(kriging), 0);
     EXPECT_TRUE(kriging.GetSamples().empty()) << "the caller's interpolator only lends its model";
@@ -140,13 +146,7 @@ TEST_F(ScatterTest, TwentyOneSamplesAreKrigedLocally)
 
     // Four or more samples in reach: a local kriging, which reproduces a sample under its node.
     SetBox(0, 10, 10, 0, 2, 2);
-    std::vector<double> near{0, 1, 2, 0, 1}, nearY{0, 0, 0, 1, 1}, nearValues{9, 3, 2, 4, 5};
-    for (int k = 0; k < 16; ++k) {
-        near.push_back(500 + k);
-        nearY.push_back(500);
-        nearValues.push_back(0);
-    }
-    SetSamples(near, nearY, nearValues);
+    SetSamplesWithFarOnes({0, 1, 2, 0, 1}, {0, 0, 0, 1, 1}, {9, 3, 2, 4, 5}, 16, 500, 0);
     tlvGsKriging model(20, 0.0, 5);
     ASSERT_EQ(m_plot->KrigeSurface(model), 0);
     EXPECT_NEAR(m_plot->m_nodeValues[2], 9.0, 1e-6);

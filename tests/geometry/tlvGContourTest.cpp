@@ -16,6 +16,16 @@ void ExpectPoint(const tlvGContourLine& line, int k, double x, double y, double 
     EXPECT_NEAR(line.GetPoints()[std::size_t(k)].second, y, tolerance) << "point " << k;
 }
 
+// Three rows of four nodes whose value is the column number.
+std::vector<double> Ramp()
+{
+    std::vector<double> values;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j)
+            values.push_back(j);
+    return values;
+}
+
 } // namespace
 
 TEST(Contour, RingAroundAnInteriorMaximumIsTracedOnceAndCloses)
@@ -49,10 +59,7 @@ TEST(Contour, LineCrossingTheGridRunsFromTheFirstRowToTheLast)
 {
     // A ramp along the rows: every level is a straight line across the grid, started on the
     // first row. Negative dy: rows run downward from the origin.
-    std::vector<double> values;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 4; ++j)
-            values.push_back(j);
+    const std::vector<double> values = Ramp();
     tlvGContour contour;
     contour.SetOrigin(1000, 50);
     ASSERT_EQ(contour.CreateContours(values, 3, 4, 10.0, -5.0, 3), 0);
@@ -92,10 +99,7 @@ TEST(Contour, SaddleIsResolvedByTheFixedEdgeOrder)
 
 TEST(Contour, NodesOnALevelAreLiftedSoNoCrossingFallsOnANode)
 {
-    std::vector<double> values;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 4; ++j)
-            values.push_back(j);
+    const std::vector<double> values = Ramp();
     tlvGContour contour;
     // Levels 0, 1, 2, 3 sit exactly on the node values.
     ASSERT_EQ(contour.CreateContours(values, 3, 4, 1.0, 1.0, 4), 0);
