@@ -79,8 +79,8 @@ int tlvSolutionResult::ReadRecords(std::istream& in, tlvEclDataItem& item, const
                 m_groupNames.push_back(at < texts.size() ? texts[at] : std::string());
             }
         } else if (keyword == "STARTSOL") {
-            if (BuildWells(state.time) != 0)
-                return -1;
+            if (const int wells = BuildWells(state.time))
+                return wells;
             const int solution = ReadSolution(in, item, state.time);
             if (solution != 0)
                 return solution;
