@@ -15,27 +15,36 @@ void tlvEclKeywordFile::Add(std::unique_ptr<tlvEclKeyword> keyword)
     if (!keyword)
         return;
     const std::wstring name = keyword->m_name;
-    (keyword->m_pattern ? m_patterns : m_names)->Add(name, std::move(keyword));
+    if (keyword->m_pattern) {
+        m_patterns->Add(name, std::move(keyword));
+        return;
+    }
+    const bool indexed = m_indexedCount == m_names->Size();
+    m_names->Add(name, std::move(keyword));
+    if (indexed) {
+        m_nameIndex.emplace(name, m_indexedCount);
+        ++m_indexedCount;
+    }
 }
 
-const std::unordered_map<std::wstring, std::size_t>& tlvEclKeywordFile::NameIndex() const
+std::ptrdiff_t tlvEclKeywordFile::FirstNamed(const std::wstring& key) const
 {
-    if (m_indexedCount > m_names->Size()) {
-        m_nameIndex.clear();
-        m_indexedCount = 0;
+    if (m_indexedCount == m_names->Size()) {
+        const auto hit = m_nameIndex.find(key);
+        if (hit == m_nameIndex.end())
+            return -1;
+        if (m_names->KeyAt(hit->second) == key)
+            return static_cast<std::ptrdiff_t>(hit->second);
     }
-    for (; m_indexedCount < m_names->Size(); ++m_indexedCount)
-        m_nameIndex.emplace(m_names->KeyAt(m_indexedCount), m_indexedCount);
-    return m_nameIndex;
+    return m_names->IndexOf(key);
 }
 
 tlvEclKeyword* tlvEclKeywordFile::Find(const std::wstring& name) const
 {
     const std::wstring key = tlvDeckText::Upper(name);
-    const auto& index = NameIndex();
-    const auto hit = index.find(key);
-    if (hit != index.end()) {
-        if (tlvEclKeyword* keyword = m_names->At(hit->second))
+    const std::ptrdiff_t first = FirstNamed(key);
+    if (first >= 0) {
+        if (tlvEclKeyword* keyword = m_names->At(static_cast<std::size_t>(first)))
             return keyword;
     }
     const std::size_t minPrefix = m_minPrefix > 0 ? static_cast<std::size_t>(m_minPrefix) : 0;

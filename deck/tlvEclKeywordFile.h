@@ -34,9 +34,13 @@ public:
     int m_minPrefix = 3;
 
 private:
-    // First position of each plain name: a book of a thousand keywords is searched for every
-    // keyword of a deck, so the walk of the list is replaced by a lookup with the same answer.
-    const std::unordered_map<std::wstring, std::size_t>& NameIndex() const;
-    mutable std::unordered_map<std::wstring, std::size_t> m_nameIndex;
-    mutable std::size_t m_indexedCount = 0;
+    // Position of the first plain keyword of a name, or -1.
+    std::ptrdiff_t FirstNamed(const std::wstring& key) const;
+
+    // First position of each plain name, kept by Add: a book of a thousand keywords is searched
+    // for every keyword of a deck, so the walk of the list is replaced by a lookup with the same
+    // answer. Find only reads it; when the list was changed behind the catalogue's back, Find
+    // walks the list instead.
+    std::unordered_map<std::wstring, std::size_t> m_nameIndex;
+    std::size_t m_indexedCount = 0;
 };

@@ -147,3 +147,21 @@ int tlvXMLEclDataset::ResolveAliases(tlvEclKeywordFile& book)
     }
     return 0;
 }
+
+std::wstring KeywordBookPath(const std::wstring& currentFolder)
+{
+    std::wstring folder = currentFolder;
+    while (folder.size() > 1 && (folder.back() == L'/' || folder.back() == L'\\'))
+        folder.pop_back();
+    const std::size_t slash = folder.find_last_of(L"/\\");
+    const std::wstring parent = slash == std::wstring::npos ? std::wstring(L"..") : folder.substr(0, slash);
+    return (parent.empty() ? std::wstring(L"") : parent) + L"/db/keywordBook.xml";
+}
+
+int ReloadKeywordBook(const std::wstring& path, tlvEclKeywordFile& book)
+{
+    book.Clear();
+    tlvXMLEclDataset dataset;
+    const int code = dataset.LoadKeywordBook(path, book);
+    return code == 0 ? dataset.ResolveAliases(book) : code;
+}

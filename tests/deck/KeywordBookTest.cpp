@@ -199,3 +199,22 @@ TEST(ShippedKeywordBook, DescribesSectionsIncludesAndSummaryFamilies)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeywordBookFile, IsReadFromTheDbFolderBesideTheCurrentFolder)
+{
+    EXPECT_EQ(KeywordBookPath(L"/work/bin"), L"/work/db/keywordBook.xml");
+    EXPECT_EQ(KeywordBookPath(L"/work/bin/"), L"/work/db/keywordBook.xml");
+    EXPECT_EQ(KeywordBookPath(L"C:\\work\\bin"), L"C:\\work/db/keywordBook.xml");
+    tlvEclKeywordFile book;
+    EXPECT_EQ(ReloadKeywordBook(L"" PONDIX_KEYWORD_BOOK, book), 0);
+    const std::size_t count = book.GetCount();
+    EXPECT_GT(count, 1000u);
+    EXPECT_EQ(ReloadKeywordBook(L"" PONDIX_KEYWORD_BOOK, book), 0);
+    EXPECT_EQ(book.GetCount(), count) << "a reload replaces the book";
+    EXPECT_EQ(ReloadKeywordBook(L"/nonexistent/keywordBook.xml", book), -2);
+    EXPECT_EQ(book.GetCount(), 0u);
+}
+
+} // namespace
