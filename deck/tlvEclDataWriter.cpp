@@ -76,6 +76,14 @@ bool OpenOutput(std::ofstream& out, const std::string& path, bool makeFolder)
     return static_cast<bool>(out);
 }
 
+// The output of a deck-wide write: 0, -2 without a deck, -1 when the file does not open.
+int OpenDeckOutput(std::ofstream& out, const std::string& path, const tlvEclKeywordFile* deck)
+{
+    if (!deck)
+        return -2;
+    return OpenOutput(out, path, false) ? 0 : -1;
+}
+
 const tlvEclRecordMultiLine* FirstRows(const tlvEclKeyword* keyword)
 {
     return keyword->GetRecordCount() ? dynamic_cast<const tlvEclRecordMultiLine*>(keyword->GetRecord(0)) : nullptr;
@@ -105,6 +113,34 @@ bool ReadDimens(const tlvEclKeyword* keyword, long long (&n)[3])
         if (!ToInt(record->GetValues()[static_cast<std::size_t>(i)], n[i]) || n[i] < 1)
             return false;
     return true;
+}
+
+// Walks the keywords for the completion exports: DIMENS gives the grid size (-1 when a size is
+// missing or below 1), SCHEDULE before DIMENS gives -2; every other keyword goes to the visitor
+// with the grid size and whether SCHEDULE has been passed.
+template <typename Visit>
+int WalkWithGridSize(const tlvEclKeywordFile& deck, Visit visit)
+{
+    long long n[3] = {0, 0, 0};
+    bool haveDimens = false;
+    bool inSchedule = false;
+    for (std::size_t index = 0; index < deck.GetCount(); ++index) {
+        const tlvEclKeyword* keyword = deck.GetAt(index);
+        if (!keyword)
+            continue;
+        if (NameIs(keyword, L"dimens")) {
+            if (!ReadDimens(keyword, n))
+                return -1;
+            haveDimens = true;
+        } else if (NameIs(keyword, L"schedule")) {
+            if (!haveDimens)
+                return -2;
+            inSchedule = true;
+        } else {
+            visit(*keyword, n, inSchedule);
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -193,11 +229,9 @@ int tlvEclDataWriter::WriteIncludeFile(const tlvEclKeyword* keyword, const tlvEc
 
 int tlvEclDataWriter::WriteDeckSingleFile(const std::string& path, const tlvEclKeywordFile* deck)
 {
-    if (!deck)
-        return -2;
     std::ofstream out;
-    if (!OpenOutput(out, path, false))
-        return -1;
+    if (const int code = OpenDeckOutput(out, path, deck))
+        return code;
     for (std::size_t i = 0; i < deck->GetCount(); ++i)
         WriteInline(out, deck->GetAt(i));
     return 0;
@@ -205,11 +239,9 @@ int tlvEclDataWriter::WriteDeckSingleFile(const std::string& path, const tlvEclK
 
 int tlvEclDataWriter::WriteMainDeck(const std::string& path, const tlvEclKeywordFile* deck)
 {
-    if (!deck)
-        return -2;
     std::ofstream out;
-    if (!OpenOutput(out, path, false))
-        return -1;
+    if (const int code = OpenDeckOutput(out, path, deck))
+        return code;
     int depth = 0;
     for (std::size_t i = 0; i < deck->GetCount(); ++i) {
         const tlvEclKeyword* keyword = deck->GetAt(i);
@@ -227,11 +259,9 @@ int tlvEclDataWriter::WriteMainDeck(const std::string& path, const tlvEclKeyword
 
 int tlvEclDataWriter::ExportFirstScheduleStep(const std::string& path, const tlvEclKeywordFile* deck)
 {
-    if (!deck)
-        return -2;
     std::ofstream out;
-    if (!OpenOutput(out, path, false))
-        return -1;
+    if (const int code = OpenDeckOutput(out, path, deck))
+        return code;
     std::size_t start = deck->GetCount();
     for (std::size_t i = 0; i < deck->GetCount(); ++i) {
         if (deck->GetAt(i) && deck->GetAt(i)->m_name == L"SCHEDULE") {
@@ -255,27 +285,14 @@ int tlvEclDataWriter::ExportFractureMultipliers(const std::string& path, const t
     std::ofstream out;
     if (!deck || !OpenOutput(out, path, false))
         return -999;
-    long long n[3] = {0, 0, 0};
-    bool haveDimens = false;
-    bool inSchedule = false;
     std::set<long long> usedCells;
-    for (std::size_t index = 0; index < deck->GetCount(); ++index) {
-        const tlvEclKeyword* keyword = deck->GetAt(index);
-        if (!keyword)
-            continue;
-        if (NameIs(keyword, L"dimens")) {
-            if (!ReadDimens(keyword, n))
-                return -1;
-            haveDimens = true;
-        } else if (NameIs(keyword, L"schedule")) {
-            if (!haveDimens)
-                return -2;
-            inSchedule = true;
-        } else if (NameIs(keyword, L"compdat")) {
+    return WalkWithGridSize(*deck, [&](const tlvEclKeyword& current, const long long (&n)[3], bool inSchedule) {
+        const tlvEclKeyword* keyword = &current;
+        if (NameIs(keyword, L"compdat")) {
             WriteDeckKeyword(out, *keyword);
             const tlvEclRecordMultiLine* rows = FirstRows(keyword);
             if (!rows)
-                continue;
+                return;
             for (std::size_t r = 0; r < rows->GetRowCount(); ++r) {
                 const auto& row = rows->GetRow(r);
                 double skin = 0;
@@ -323,45 +340,36 @@ int tlvEclDataWriter::ExportFractureMultipliers(const std::string& path, const t
         } else if (inSchedule && !keyword->m_name.empty() && (keyword->m_name.front() != L'@' || IsEndInclude(keyword))) {
             WriteInline(out, keyword);
         }
-    }
-    return 0;
+    });
 }
 
 int tlvEclDataWriter::ExportWellConnectionCells(const std::string& path, const tlvEclKeywordFile* deck)
 {
     if (!deck)
         return -999;
-    long long n[3] = {0, 0, 0};
-    bool haveDimens = false;
     std::vector<std::pair<std::string, std::vector<std::string>>> wells;
-    for (std::size_t index = 0; index < deck->GetCount(); ++index) {
-        const tlvEclKeyword* keyword = deck->GetAt(index);
-        if (!keyword)
-            continue;
-        if (NameIs(keyword, L"dimens")) {
-            if (!ReadDimens(keyword, n))
-                return -1;
-            haveDimens = true;
-        } else if (NameIs(keyword, L"schedule") && !haveDimens) {
-            return -2;
-        } else if (NameIs(keyword, L"compdat")) {
-            const tlvEclRecordMultiLine* rows = FirstRows(keyword);
-            for (std::size_t r = 0; rows && r < rows->GetRowCount(); ++r) {
-                const auto& row = rows->GetRow(r);
-                long long k1 = 0, k2 = 0;
-                if (row.size() < 5 || !ToInt(row[3], k1) || !ToInt(row[4], k2))
-                    continue;
-                auto well = std::find_if(wells.begin(), wells.end(), [&](const auto& w) { return w.first == row[0]; });
-                if (well == wells.end())
-                    well = wells.insert(wells.end(), {row[0], {}});
-                for (long long k = k1; k <= k2; ++k) {
-                    const std::string cell = row[1] + "  " + row[2] + "  " + std::to_string(k);
-                    if (std::find(well->second.begin(), well->second.end(), cell) == well->second.end())
-                        well->second.push_back(cell);
-                }
+    const int walked = WalkWithGridSize(*deck, [&](const tlvEclKeyword& current, const long long (&)[3], bool) {
+        const tlvEclKeyword* keyword = &current;
+        if (!NameIs(keyword, L"compdat"))
+            return;
+        const tlvEclRecordMultiLine* rows = FirstRows(keyword);
+        for (std::size_t r = 0; rows && r < rows->GetRowCount(); ++r) {
+            const auto& row = rows->GetRow(r);
+            long long k1 = 0, k2 = 0;
+            if (row.size() < 5 || !ToInt(row[3], k1) || !ToInt(row[4], k2))
+                continue;
+            auto well = std::find_if(wells.begin(), wells.end(), [&](const auto& w) { return w.first == row[0]; });
+            if (well == wells.end())
+                well = wells.insert(wells.end(), {row[0], {}});
+            for (long long k = k1; k <= k2; ++k) {
+                const std::string cell = row[1] + "  " + row[2] + "  " + std::to_string(k);
+                if (std::find(well->second.begin(), well->second.end(), cell) == well->second.end())
+                    well->second.push_back(cell);
             }
         }
-    }
+    });
+    if (walked != 0)
+        return walked;
     std::ofstream out;
     if (!OpenOutput(out, path, false))
         return -999;
