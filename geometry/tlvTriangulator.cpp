@@ -229,6 +229,8 @@ int tlvTriangulator::Run(const std::vector<Point>& points, std::vector<Point>& o
         const Criteria criteria(kShapeBound, m_areaLimit ? m_maxArea : 0.0);
         if (m_noBoundarySteiner) {
             CGAL::Delaunay_mesher_no_edge_refinement_2<Cdt, Criteria> mesher(cdt, criteria);
+            // This mesher leaves its seed flag unset until seeds are given.
+            mesher.clear_seeds();
             mesher.refine_mesh();
             if (m_areaLimit)
                 SplitLargeTriangles(cdt, m_maxArea);
