@@ -147,7 +147,9 @@ int tlvEclDataFileReader::ReadKeywordLine(std::string& token, std::string& tail)
             return -1;
         }
         const std::size_t start = m_pos;
-        while (m_pos < size && m_buffer[m_pos] != ' ' && m_buffer[m_pos] != '\t' && !IsLineEnd(m_buffer[m_pos]))
+        // A comment glued to the name ("ECHO--note") is not part of it.
+        while (m_pos < size && m_buffer[m_pos] != ' ' && m_buffer[m_pos] != '\t' && !IsLineEnd(m_buffer[m_pos]) &&
+               !(m_buffer[m_pos] == '-' && m_pos + 1 < size && m_buffer[m_pos + 1] == '-'))
             ++m_pos;
         token.assign(m_buffer, start, m_pos - start);
         tail.assign(RestOfLine());

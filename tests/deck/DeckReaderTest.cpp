@@ -69,10 +69,12 @@ TEST(RecordReading, RepeatCountsQuotesCommentsAndSeparators)
 TEST(KeywordLineReading, TokensCommentsAndEndOfFile)
 {
     tlvEclDataFileReader reader;
-    reader.OpenText("-- head\n\r\nDIMENS -- tail\n - x\nEND", "t");
+    reader.OpenText("-- head\n\r\nDIMENS -- tail\nECHO--glued\n - x\nEND", "t");
     std::string token, tail;
     EXPECT_EQ(reader.ReadKeywordLine(token, tail), 1);
     EXPECT_EQ(token, "DIMENS");
+    EXPECT_EQ(reader.ReadKeywordLine(token, tail), 1);
+    EXPECT_EQ(token, "ECHO");
     EXPECT_EQ(reader.ReadKeywordLine(token, tail), -1) << "a lone dash";
     EXPECT_EQ(reader.ReadKeywordLine(token, tail), 1);
     EXPECT_EQ(token, "x");
