@@ -310,3 +310,43 @@ TEST(VoronoiGenerator, GridOfSitesWithCocircularPointsClosesEveryCell)
     talven::geometry::voronoi_free(&diagram);
     EXPECT_EQ(diagram.context, nullptr);
 }
+
+TEST(Voronoi, DegenerateSetsStillTileTheBox)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"two", {{0, 0}, {3, 4}}});
+    cases.push_back({"vertical line", {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 7}}});
+    cases.push_back({"diagonal line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}});
+    cases.push_back({"square corners", {{0, 0}, {10, 0}, {0, 10}, {10, 10}}});
+    std::vector<Point> lattice;
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> cell(0, 6);
+    for (int k = 0; k < 120; ++k)
+        lattice.push_back({double(cell(rng)), double(cell(rng))}); // many repeats and cocircular sites
+    cases.push_back({"repeated lattice", lattice});
+    std::vector<Point> close;
+    for (int k = 0; k < 50; ++k)
+        close.push_back({100 + 1e-3 * k, 100 + 1e-3 * (k % 7)});
+    cases.push_back({"close points", close});
+
+    for (const Case& c : cases) {
+        tlvVoronoi voronoi;
+        ASSERT_EQ(voronoi.Build(c.points), 0) << c.name;
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+        for (const Point& p : c.points) {
+            minX = std::min(minX, p.first);
+            minY = std::min(minY, p.second);
+            maxX = std::max(maxX, p.first);
+            maxY = std::max(maxY, p.second);
+        }
+        const double boxArea = (std::ceil(maxX) - std::floor(minX) + 20) * (std::ceil(maxY) - std::floor(minY) + 20);
+        double total = 0;
+        for (const auto& polygon : voronoi.GetPolygons())
+            total += polygon.area;
+        EXPECT_NEAR(total, boxArea, 1e-3 * boxArea) << c.name;
+    }
+}
