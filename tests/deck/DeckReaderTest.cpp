@@ -5,6 +5,7 @@
 #include "deck/tlvDeckText.h"
 #include "deck/tlvEclRecordMultiLine.h"
 #include "deck/tlvEclRecordUser.h"
+#include "deck/tlvXMLEclDataset.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,45 @@ TEST(KeywordReload, ReadsTheEditedValuesOfOneKeyword)
     tlvEclKeyword* cpr = const_cast<tlvEclKeyword*>(Keyword(result.deck, L"CPR_"));
     EXPECT_EQ(reader.ReloadKeyword(tlvDeckText::Wide((folder / "edit.txt").string()), cpr, &result.deck, &decktest::Book()), -1);
     EXPECT_EQ(reader.ReloadKeyword(L"/nonexistent/edit.txt", poro, &result.deck, &decktest::Book()), -2);
+}
+
+} // namespace
+
+namespace {
+
+tlvEclKeywordFile UserRecordBook()
+{
+    const auto path = decktest::TempDir("userbook") / "book.xml";
+    decktest::WriteFile(path, R"(<book>
+      <GRID type="section" norecord="true"/>
+      <LIST><record type="user" Loop="auto"><record type="singleline"><item name="A"/></record></record></LIST>
+      <ROWS><record type="user" Loop="auto"><record type="multiline" Loop="auto"><item name="B"/></record></record></ROWS>
+      <END norecord="true"/>
+    </book>)");
+    tlvEclKeywordFile book;
+    tlvXMLEclDataset().LoadKeywordBook(tlvDeckText::Wide(path.string()), book);
+    return book;
+}
+
+std::size_t SubKeywordCount(const tlvEclKeywordFile& deck, const wchar_t* name)
+{
+    return dynamic_cast<const tlvEclRecordUser&>(*Keyword(deck, name)->GetRecord(0)).m_subKeywords->Size();
+}
+
+TEST(UserRecords, AutomaticListEndsOnAnEmptyRecordOrAtTheEndOfTheFile)
+{
+    const tlvEclKeywordFile book = UserRecordBook();
+    const auto folder = decktest::TempDir("user");
+    decktest::WriteFile(folder / "ended.DATA", "GRID\nLIST\n 1 /\n 2 /\n/\nROWS\n 1 /\n 2 /\n/\n 3 /\n/\n/\nEND\n");
+    decktest::WriteFile(folder / "open.DATA", "GRID\nLIST\n 1 /\n 2 /\n");
+    tlvEclKeywordFile ended;
+    EXPECT_EQ(tlvEclDataFileReaderMFC().ReadDeck(tlvDeckText::Wide((folder / "ended.DATA").string()), ended, book), 0);
+    EXPECT_EQ(SubKeywordCount(ended, L"LIST"), 2u);
+    EXPECT_EQ(SubKeywordCount(ended, L"ROWS"), 2u);
+    EXPECT_NE(Keyword(ended, L"END"), nullptr);
+    tlvEclKeywordFile open;
+    EXPECT_EQ(tlvEclDataFileReaderMFC().ReadDeck(tlvDeckText::Wide((folder / "open.DATA").string()), open, book), 0);
+    EXPECT_EQ(SubKeywordCount(open, L"LIST"), 2u) << "no end mark: the list ends with the file";
 }
 
 } // namespace
