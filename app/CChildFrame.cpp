@@ -1,6 +1,7 @@
 #include "app/CChildFrame.h"
 
 #include "app/pdxIPlotDocument.h"
+#include "pages/CpondixView.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -19,9 +20,20 @@ CChildFrame::CChildFrame(QWidget* view, pdxIPlotDocument* document, std::unique_
     }
 }
 
-// The view is a child widget and goes with the window; a document owned here is only ever a
-// placeholder that its view does not refer to.
+// The view is a child widget and goes with the window, after what is owned here, which may
+// refer to the view's document but is never referred to by it.
 CChildFrame::~CChildFrame() = default;
+
+CpondixView* CChildFrame::GetPlotView() const
+{
+    return qobject_cast<CpondixView*>(m_view);
+}
+
+CpondixDoc* CChildFrame::GetPlotDocument() const
+{
+    CpondixView* view = GetPlotView();
+    return view ? view->GetDocument() : nullptr;
+}
 
 void CChildFrame::SetViewCommand(int id, std::function<void()> handler)
 {

@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 
+class CpondixDoc;
+class CpondixView;
 class pdxIPlotDocument;
 
 // A document window: one tab of the document area holding the view of a document. The view
-// owns its document; a window made before any page exists owns a placeholder document itself.
+// owns its document; the window owns what the frame reads of it.
 // Commands that belong to the view (printing) are routed to it through the view commands.
 class CChildFrame : public QWidget {
 public:
@@ -19,6 +21,9 @@ public:
 
     QWidget* GetActiveView() const { return m_view; }
     pdxIPlotDocument* GetActiveDocument() const { return m_document; }
+    // The plot view and its document; null for a window that holds another kind of view.
+    CpondixView* GetPlotView() const;
+    CpondixDoc* GetPlotDocument() const;
 
     void SetViewCommand(int id, std::function<void()> handler);
     bool HandlesViewCommand(int id) const;

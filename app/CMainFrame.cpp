@@ -8,6 +8,9 @@
 #include "app/CWorkSpaceBar2.h"
 #include "app/CpondixApp.h"
 #include "app/Resource.h"
+#include "app/pdxPlotDocumentAdapter.h"
+#include "pages/CpondixDoc.h"
+#include "pages/CpondixView.h"
 #include "kit/CommandRegistry.h"
 #include "kit/MdiTabArea.h"
 #include "kit/RibbonBar.h"
@@ -25,7 +28,10 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // The ribbon file is compiled into this library; a static library must register it itself.
@@ -162,6 +168,11 @@ bool CMainFrame::Create()
 
     RegisterCommands();
     InstallAccelerators();
+    // The frame's idle work besides the command states: tab and frame titles.
+    auto* titles = new QTimer(this);
+    titles->setInterval(200);
+    connect(titles, &QTimer::timeout, this, [this] { SyncDocumentTitles(); });
+    titles->start();
 
     // The plotting category is the one a user starts in.
     if (kit::RibbonCategory* plotting = m_wndRibbonBar->FindCategory(Utf8("绘图")))
@@ -187,6 +198,50 @@ CChildFrame* CMainFrame::AddDocumentWindow(QWidget* view, pdxIPlotDocument* docu
     auto* child = new CChildFrame(view ? view : new QWidget, document, std::move(ownedDocument));
     m_mdiArea->AddChild(child, title);
     return child;
+}
+
+CChildFrame* CMainFrame::OpenPlotWindow(std::unique_ptr<CpondixDoc> document, const QString& title)
+{
+    CpondixDoc& fields = *document;
+    if (fields.GetTitle().empty())
+        fields.SetTitle(title.toStdString());
+    auto* view = new CpondixView(std::move(document));
+    CChildFrame* child = AddDocumentWindow(view, nullptr, std::make_unique<pdxPlotDocumentAdapter>(fields), title);
+    child->SetViewCommand(ID_FILE_PRINT_PREVIEW, [view] { view->PrintPreview(); });
+    child->SetViewCommand(ID_FILE_PRINT, [view] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, view);
+        if (platform::RunModal(dialog) == QDialog::Accepted)
+            view->Print(printer);
+    });
+    child->SetViewCommand(ID_FILE_PRINT_DIRECT, [view] {
+        QPrinter printer(QPrinter::HighResolution);
+        view->Print(printer);
+    });
+    connect(view, &CpondixView::Activated, this, [this, child] { OnViewActivated(child); });
+    return child;
+}
+
+void CMainFrame::OnViewActivated(CChildFrame* child)
+{
+    pdxIPlotDocument* document = child->GetActiveDocument();
+    if (!document)
+        return;
+    FillTimeStepCombo(document, document->GetField(pdxIPlotDocument::Field::CurTimeStep));
+    FillLayerCombo(document);
+}
+
+void CMainFrame::SyncDocumentTitles()
+{
+    for (CChildFrame* child : GetChildren()) {
+        const pdxIPlotDocument* document = child->GetActiveDocument();
+        const QString title = document ? QString::fromStdString(document->GetTitle()) : QString();
+        if (!title.isEmpty() && title != m_mdiArea->GetChildTitle(child)) {
+            m_mdiArea->SetChildTitle(child, title);
+            if (child == GetActiveChild())
+                UpdateFrameTitle();
+        }
+    }
 }
 
 CChildFrame* CMainFrame::GetActiveChild() const

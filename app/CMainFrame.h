@@ -16,6 +16,8 @@
 
 class QMenu;
 class CChildFrame;
+class CpondixDoc;
+class CpondixView;
 class CWorkSpaceBar;
 class CWorkSpaceBar2;
 class COutputBar;
@@ -57,6 +59,8 @@ public:
     // window without a page owns a placeholder given as ownedDocument).
     CChildFrame* AddDocumentWindow(QWidget* view, pdxIPlotDocument* document,
                                    std::unique_ptr<pdxIPlotDocument> ownedDocument, const QString& title);
+    // Opens a plot window on a new document: the window's view takes the document.
+    CChildFrame* OpenPlotWindow(std::unique_ptr<CpondixDoc> document, const QString& title);
     CChildFrame* GetActiveChild() const;
     std::vector<CChildFrame*> GetChildren() const;
 
@@ -108,6 +112,9 @@ private:
     void InitOptimisationDefaults();
     void InitPropertyCaptions();
     void UpdateFrameTitle();
+    // Tabs take the titles the page builders give their documents.
+    void SyncDocumentTitles();
+    void OnViewActivated(CChildFrame* child);
     void OnChildClosed(QWidget* child);
     void CyclePaneFocus(bool forward);
 
@@ -128,9 +135,12 @@ private:
 // The main frame of the running program, null before it is made and after it is gone.
 CMainFrame* GetMainFrame();
 
-// The document and view of the active document window; null without one.
-pdxIPlotDocument* GetActivePlotDoc();
-QWidget* GetActivePlotView();
+// The document and view of the active document window; null without one, or when its view
+// is not a plot view.
+CpondixDoc* GetActivePlotDoc();
+CpondixView* GetActivePlotView();
+// What the frame reads of the active window's document; null without one.
+pdxIPlotDocument* GetActiveDocumentFields();
 
 // Shows or hides the context categories of a context id; with show and activate, makes that
 // context the active tab.

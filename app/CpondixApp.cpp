@@ -5,7 +5,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/Resource.h"
-#include "app/pdxPlotDocumentState.h"
+#include "pages/CpondixDoc.h"
 #include "kit/CommandRegistry.h"
 #include "kit/RibbonBar.h"
 #include "platform/ModalRunner.h"
@@ -123,10 +123,8 @@ void CpondixApp::OnAppAbout()
 
 CChildFrame* CpondixApp::OnFileNew()
 {
-    auto document = std::make_unique<pdxPlotDocumentState>();
-    document->m_title = std::string(kDocumentBaseName) + std::to_string(++m_untitledCount);
-    const QString title = QString::fromStdString(document->m_title);
-    return m_mainWnd->AddDocumentWindow(nullptr, nullptr, std::move(document), title);
+    const QString title = QString("%1%2").arg(kDocumentBaseName).arg(++m_untitledCount);
+    return m_mainWnd->OpenPlotWindow(std::make_unique<CpondixDoc>(), title);
 }
 
 void CpondixApp::OnFileOpen()
@@ -138,13 +136,10 @@ void CpondixApp::OnFileOpen()
 
 CChildFrame* CpondixApp::OpenDocumentFile(const QString& path)
 {
-    auto document = std::make_unique<pdxPlotDocumentState>();
-    const QString title = QFileInfo(path).fileName();
-    document->m_title = title.toStdString();
     m_recentFiles.Add(path);
     SaveRecentFiles();
     m_mainWnd->GetRibbonBar().SetRecentFiles(m_recentFiles.Files());
-    return m_mainWnd->AddDocumentWindow(nullptr, nullptr, std::move(document), title);
+    return m_mainWnd->OpenPlotWindow(std::make_unique<CpondixDoc>(), QFileInfo(path).fileName());
 }
 
 void CpondixApp::OnFilePrintSetup()

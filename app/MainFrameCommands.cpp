@@ -148,7 +148,7 @@ void CMainFrame::RegisterCheckRules()
 {
     for (const CheckRule& rule : kCheckRules)
         m_commands->SetUpdate(rule.id, [rule](kit::CommandUI& ui) {
-            const pdxIPlotDocument* document = GetActivePlotDoc();
+            const pdxIPlotDocument* document = GetActiveDocumentFields();
             if (!document || (rule.plotType != kAnyKind && document->GetPlotType() != rule.plotType))
                 return;
             const int value = document->GetField(rule.field);

@@ -8,22 +8,32 @@
 
 #include <algorithm>
 
-pdxIPlotDocument* GetActivePlotDoc()
+namespace {
+
+CChildFrame* ActiveChild()
 {
     CMainFrame* frame = GetMainFrame();
-    CChildFrame* child = frame ? frame->GetActiveChild() : nullptr;
-    if (!child || !child->GetActiveView())
-        return nullptr;
-    return child->GetActiveDocument();
+    return frame ? frame->GetActiveChild() : nullptr;
 }
 
-QWidget* GetActivePlotView()
+} // namespace
+
+CpondixDoc* GetActivePlotDoc()
 {
-    CMainFrame* frame = GetMainFrame();
-    CChildFrame* child = frame ? frame->GetActiveChild() : nullptr;
-    if (!child || !child->GetActiveDocument())
-        return nullptr;
-    return child->GetActiveView();
+    CChildFrame* child = ActiveChild();
+    return child ? child->GetPlotDocument() : nullptr;
+}
+
+CpondixView* GetActivePlotView()
+{
+    CChildFrame* child = ActiveChild();
+    return child && child->GetPlotDocument() ? child->GetPlotView() : nullptr;
+}
+
+pdxIPlotDocument* GetActiveDocumentFields()
+{
+    CChildFrame* child = ActiveChild();
+    return child && child->GetActiveView() ? child->GetActiveDocument() : nullptr;
 }
 
 void ShowRibbonContext(int contextId, int show, int activate)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlotType.h"
+#include "pages/PlotType.h"
 
 #include <string>
 #include <vector>

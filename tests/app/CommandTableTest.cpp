@@ -54,7 +54,9 @@ const int kDisabledIds[] = {IDC_BTN_PREVOBJ, IDC_BTN_NEXTPBJ, ID_EDIT_UNDO, ID_E
                             ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR};
 
 // Enabled only while a document window is active.
-const int kDocumentIds[] = {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE};
+// Printing belongs to the plot view of the active window.
+const int kDocumentIds[] = {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_FILE_PRINT, ID_FILE_PRINT_DIRECT,
+                            ID_FILE_PRINT_PREVIEW};
 
 // Whose work comes with later parts of the program: handled now, doing nothing yet.
 const int kQuietIds[] = {
@@ -96,8 +98,6 @@ TEST_F(ShellTest, EveryCommandOfTheTableIsHandledOrShownDisabled)
     OpenPage(PT_LINE);
     for (int id : kDocumentIds)
         EXPECT_TRUE(commands.State(id).enabled) << id;
-    // Printing belongs to the view; a view that does not print leaves it disabled.
-    EXPECT_FALSE(commands.State(ID_FILE_PRINT).enabled);
     int printed = 0;
     Frame().GetActiveChild()->SetViewCommand(ID_FILE_PRINT_PREVIEW, [&printed] { ++printed; });
     EXPECT_TRUE(Run(ID_FILE_PRINT_PREVIEW));
@@ -225,7 +225,7 @@ TEST_F(ShellTest, PaneCommandsToggleTheirPaneAndCheckWhileItShows)
 TEST_F(ShellTest, CheckMarksFollowTheActiveDocumentAndKeepTheirStateWithoutOne)
 {
     kit::CommandRegistry& commands = Frame().Commands();
-    pdxPlotDocumentState* grid = OpenPage(PT_GRIDMAP, "grid");
+    CpondixDoc* grid = OpenPage(PT_GRIDMAP, "grid");
     grid->m_showGridLines = 0;
     grid->m_viewDirection = 1;
     grid->m_lockZoomH = 1;
@@ -238,7 +238,7 @@ TEST_F(ShellTest, CheckMarksFollowTheActiveDocumentAndKeepTheirStateWithoutOne)
     EXPECT_FALSE(commands.State(IDC_BTN_GROUPBYBOTH).checked);
     // Zoom locks show on line plots only.
     EXPECT_FALSE(commands.State(IDC_BTN_ZOOMLOCKH).checked);
-    pdxPlotDocumentState* line = OpenPage(PT_LINE, "line");
+    CpondixDoc* line = OpenPage(PT_LINE, "line");
     line->m_lockZoomH = 1;
     EXPECT_TRUE(commands.State(IDC_BTN_ZOOMLOCKH).checked);
     EXPECT_TRUE(commands.State(IDC_BTN_SHOWGRIDLINE).checked);

@@ -15,10 +15,14 @@
 #include "kit/ReportList.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonStatusBar.h"
+#include "canvas/tlvViewport.h"
+#include "pages/CpondixView.h"
 #include "platform/AppSettings.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QProgressBar>
 #include <QTabWidget>
 
@@ -75,8 +79,9 @@ TEST_F(ShellTest, NewAndOpenMakeEmptyWindowsThatTheActivePageFunctionsFind)
 {
     Run(ID_FILE_NEW);
     ASSERT_NE(GetActivePlotDoc(), nullptr);
-    EXPECT_EQ(GetActivePlotDoc()->GetPlotType(), PT_NONE);
-    EXPECT_NE(GetActivePlotView(), nullptr);
+    EXPECT_EQ(GetActivePlotDoc()->m_plotType, PT_NONE);
+    EXPECT_EQ(GetActivePlotView()->GetDocument(), GetActivePlotDoc());
+    EXPECT_EQ(GetActivePlotDoc()->GetTitle(), "pondix1");
     EXPECT_EQ(Frame().windowTitle(), "PoolDesk - pondix1");
 
     m_prompts->QueuePath("/data/NORNE.DATA");
@@ -205,13 +210,13 @@ TEST_F(ShellTest, ContextCategoriesFollowThePlotKindOfTheActiveDocument)
 TEST_F(ShellTest, SwitchingBetweenPagesOfOneKindRefillsTheCombosButKeepsTheContexts)
 {
     kit::RibbonBar& ribbon = Frame().GetRibbonBar();
-    pdxPlotDocumentState* first = OpenPage(PT_GRIDMAP, "first");
+    CpondixDoc* first = OpenPage(PT_GRIDMAP, "first");
     first->m_nz = 5;
     first->m_layer = 2;
     first->m_timeSteps = {"2020-01-01 00:00:00.000000", "2020-02-01 00:00:00.000000"};
     first->m_curTimeStep = 1;
-    first->m_verticalScale = 5.0;
-    pdxPlotDocumentState* second = OpenPage(PT_GRIDMAP, "second");
+    first->m_canvas.AddViewport(0, 0, 100, 100)->m_yUnitWeight = 5.0;
+    CpondixDoc* second = OpenPage(PT_GRIDMAP, "second");
     second->m_nz = 8;
     second->m_layer = 8;
     std::vector<QWidget*> windows = Frame().GetMdiArea().GetChildren();
@@ -249,7 +254,7 @@ TEST_F(ShellTest, SwitchingBetweenPagesOfOneKindRefillsTheCombosButKeepsTheConte
 
 TEST_F(ShellTest, YScaleComboListsAtLeastTwentyAndLayerComboFollowsTheViewDirection)
 {
-    pdxPlotDocumentState* page = OpenPage(PT_GRIDMAP);
+    CpondixDoc* page = OpenPage(PT_GRIDMAP);
     page->m_nx = 3;
     page->m_ny = 4;
     page->m_nz = 6;
@@ -262,7 +267,7 @@ TEST_F(ShellTest, YScaleComboListsAtLeastTwentyAndLayerComboFollowsTheViewDirect
     };
     for (const Case& c : {Case{0, 6}, Case{1, 4}, Case{2, 3}, Case{5, 0}}) {
         page->m_viewDirection = c.direction;
-        FillLayerCombo(page);
+        FillLayerCombo(GetActiveDocumentFields());
         EXPECT_EQ(layers->GetCount(), c.count) << c.direction;
         EXPECT_EQ(layers->GetCurSel(), c.count ? 1 : -1) << c.direction;
     }
@@ -275,8 +280,9 @@ TEST_F(ShellTest, YScaleComboListsAtLeastTwentyAndLayerComboFollowsTheViewDirect
 
 TEST_F(ShellTest, LastActiveDocumentIsForgottenWhenItsWindowCloses)
 {
-    pdxPlotDocumentState* page = OpenPage(PT_GRIDMAP);
-    EXPECT_EQ(Frame().m_lastActiveDoc, page);
+    CpondixDoc* page = OpenPage(PT_GRIDMAP);
+    EXPECT_EQ(Frame().m_lastActiveDoc, GetActiveDocumentFields());
+    EXPECT_EQ(GetActivePlotDoc(), page);
     m_prompts->QueueAnswer(platform::Answer::Ok);
     Run(ID_FILE_CLOSE);
     EXPECT_EQ(Frame().m_lastActiveDoc, nullptr);
@@ -378,4 +384,24 @@ TEST_F(ShellTest, AboutBoxNamesTheProgram)
     });
     EXPECT_TRUE(Run(ID_APP_ABOUT));
     EXPECT_EQ(title, "About pondix");
+}
+
+TEST_F(ShellTest, FocusedPlotViewRefillsTheCombosAndTabsTakeTheTitlesOfTheirPages)
+{
+    CpondixDoc* page = OpenPage(PT_GRIDMAP, "pondix1");
+    page->m_nz = 4;
+    page->m_timeSteps = {"2021-01-01 00:00:00.000000"};
+    CpondixView* view = GetActivePlotView();
+    ASSERT_NE(view, nullptr);
+    emit view->Activated(view);
+    EXPECT_EQ(Frame().GetRibbonBar().FindComboBox(IDC_COMBO_GRIDLAYERS)->GetCount(), 4);
+    EXPECT_EQ(Frame().GetRibbonBar().FindComboBox(IDC_COMBO_TIMESTEP)->GetCurSel(), 0);
+
+    page->SetTitle("PORO - 1");
+    // Titles follow in the frame's idle work.
+    QEventLoop idle;
+    QTimer::singleShot(300, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(Frame().GetMdiArea().GetChildTitle(Frame().GetActiveChild()), "PORO - 1");
+    EXPECT_EQ(Frame().windowTitle(), "PoolDesk - PORO - 1");
 }

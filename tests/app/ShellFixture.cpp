@@ -42,14 +42,13 @@ bool ShellTest::Run(int id)
     return ran;
 }
 
-pdxPlotDocumentState* ShellTest::OpenPage(int plotType, const QString& title)
+CpondixDoc* ShellTest::OpenPage(int plotType, const QString& title)
 {
-    auto document = std::make_unique<pdxPlotDocumentState>();
+    auto document = std::make_unique<CpondixDoc>();
     document->m_plotType = plotType;
-    document->m_title = title.toStdString();
-    pdxPlotDocumentState* fields = document.get();
-    // The kind is set before the window opens, as a page builder does before the tab shows.
-    Frame().AddDocumentWindow(new QWidget, nullptr, std::move(document), title);
+    CpondixDoc* fields = document.get();
+    // The kind is set before the window opens, as if the page were built before its tab shows.
+    Frame().OpenPlotWindow(std::move(document), title);
     QApplication::processEvents();
     return fields;
 }

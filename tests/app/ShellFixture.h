@@ -3,7 +3,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CpondixApp.h"
-#include "app/pdxPlotDocumentState.h"
+#include "pages/CpondixDoc.h"
 #include "platform/ModalRunner.h"
 #include "platform/ScriptedPrompts.h"
 
@@ -24,9 +24,9 @@ protected:
     void StopProgram();
     CMainFrame& Frame() const { return *m_app->GetMainWnd(); }
     bool Run(int id);
-    // A document window whose document shows the given plot kind; the document stays the
+    // A plot window whose document shows the given plot kind; the document stays the
     // window's, the pointer is for the test to change its fields.
-    pdxPlotDocumentState* OpenPage(int plotType, const QString& title = "page");
+    CpondixDoc* OpenPage(int plotType, const QString& title = "page");
     // Runs one modal dialog through the given function instead of its loop.
     void AnswerDialogsWith(platform::ModalRunner runner);
 
