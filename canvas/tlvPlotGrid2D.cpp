@@ -41,7 +41,7 @@ tlvPlotGrid2D::~tlvPlotGrid2D() = default;
 std::uint32_t tlvPlotGrid2D::CellColor(std::size_t index) const
 {
     // Colours not yet computed for this cell come straight from the table.
-    return index < m_cellColors.size() ? m_cellColors[index] : m_colorTable.GetColor(m_cells[index].m_value).GetPacked();
+    return index < m_cellColors.size() ? m_cellColors[index] : m_colorTable.GetColor(m_cells[index].value).GetPacked();
 }
 
 void tlvPlotGrid2D::Draw(tlvCanvasRenderer& renderer)
@@ -52,27 +52,27 @@ void tlvPlotGrid2D::Draw(tlvCanvasRenderer& renderer)
         renderer.SetPenWidth(1);
         renderer.SetDashStyle(0);
         for (std::size_t i = 0; i < m_cells.size(); ++i) {
-            const tlvGridCell& cell = m_cells[i];
-            if (cell.m_edges.empty())
+            const st_voronoi_cell& cell = m_cells[i];
+            if (cell.edges.empty())
                 continue;
             const std::uint32_t colour = CellColor(i);
             renderer.SetFillColor(colour, true);
             renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
             renderer.SetPenColor(colour);
             renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
-            const int cx = ToScreenX(cell.m_centreX);
-            const int cy = ToScreenY(cell.m_centreY);
-            for (const tlvCellEdge& edge : cell.m_edges)
-                renderer.FillTriangle(cx, cy, ToScreenX(edge.m_x1), ToScreenY(edge.m_y1), ToScreenX(edge.m_x2),
-                                      ToScreenY(edge.m_y2));
+            const int cx = ToScreenX(cell.x);
+            const int cy = ToScreenY(cell.y);
+            for (const st_voronoi_segment& edge : cell.edges)
+                renderer.FillTriangle(cx, cy, ToScreenX(edge.x1), ToScreenY(edge.y1), ToScreenX(edge.x2),
+                                      ToScreenY(edge.y2));
         }
     }
     if (m_edgeStyle.m_visible) {
         ApplyStylePen(renderer, m_edgeStyle);
-        for (const tlvGridCell& cell : m_cells) {
-            for (const tlvCellEdge& edge : cell.m_edges) {
-                renderer.MoveTo(ToScreenX(edge.m_x1), ToScreenY(edge.m_y1));
-                renderer.LineTo(ToScreenX(edge.m_x2), ToScreenY(edge.m_y2));
+        for (const st_voronoi_cell& cell : m_cells) {
+            for (const st_voronoi_segment& edge : cell.edges) {
+                renderer.MoveTo(ToScreenX(edge.x1), ToScreenY(edge.y1));
+                renderer.LineTo(ToScreenX(edge.x2), ToScreenY(edge.y2));
             }
         }
     }
@@ -80,13 +80,13 @@ void tlvPlotGrid2D::Draw(tlvCanvasRenderer& renderer)
         renderer.SetBkMode(1);
         ApplyStylePen(renderer, m_labelStyle);
         renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
-        for (const tlvGridCell& cell : m_cells) {
-            if (cell.m_edges.empty())
+        for (const st_voronoi_cell& cell : m_cells) {
+            if (cell.edges.empty())
                 continue;
-            const int cx = ToScreenX(cell.m_centreX);
-            const int cy = ToScreenY(cell.m_centreY);
+            const int cx = ToScreenX(cell.x);
+            const int cy = ToScreenY(cell.y);
             renderer.MoveTo(cx, cy);
-            renderer.DrawTextAligned(cx, cy, ValueToText(cell.m_value), 0, 3);
+            renderer.DrawTextAligned(cx, cy, ValueToText(cell.value), 0, 3);
         }
     }
 }
@@ -102,16 +102,16 @@ int tlvPlotGrid2D::HitTest(int x, int y)
     const double xLow = std::min(XAxis().m_min, XAxis().m_max), xHigh = std::max(XAxis().m_min, XAxis().m_max);
     const double yLow = std::min(YAxis().m_min, YAxis().m_max), yHigh = std::max(YAxis().m_min, YAxis().m_max);
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        const tlvGridCell& cell = m_cells[i];
-        if (cell.m_edges.empty() || cell.m_centreX < xLow || cell.m_centreX > xHigh || cell.m_centreY < yLow
-            || cell.m_centreY > yHigh)
+        const st_voronoi_cell& cell = m_cells[i];
+        if (cell.edges.empty() || cell.x < xLow || cell.x > xHigh || cell.y < yLow
+            || cell.y > yHigh)
             continue;
-        const double cx = m_transform.WorldToScreenX(cell.m_centreX);
-        const double cy = m_transform.WorldToScreenY(cell.m_centreY);
-        for (const tlvCellEdge& edge : cell.m_edges) {
-            if (!StrictlyInsideTriangle(x, y, cx, cy, m_transform.WorldToScreenX(edge.m_x1),
-                                        m_transform.WorldToScreenY(edge.m_y1), m_transform.WorldToScreenX(edge.m_x2),
-                                        m_transform.WorldToScreenY(edge.m_y2)))
+        const double cx = m_transform.WorldToScreenX(cell.x);
+        const double cy = m_transform.WorldToScreenY(cell.y);
+        for (const st_voronoi_segment& edge : cell.edges) {
+            if (!StrictlyInsideTriangle(x, y, cx, cy, m_transform.WorldToScreenX(edge.x1),
+                                        m_transform.WorldToScreenY(edge.y1), m_transform.WorldToScreenX(edge.x2),
+                                        m_transform.WorldToScreenY(edge.y2)))
                 continue;
             if (m_viewport != nullptr) {
                 m_viewport->m_hitKind = 3;
@@ -130,12 +130,12 @@ void tlvPlotGrid2D::FitToData()
     double xMin = std::numeric_limits<double>::max(), xMax = -xMin;
     double yMin = xMin, yMax = -xMin;
     bool any = false;
-    for (const tlvGridCell& cell : m_cells) {
-        for (const tlvCellEdge& edge : cell.m_edges) {
-            xMin = std::min({xMin, edge.m_x1, edge.m_x2});
-            xMax = std::max({xMax, edge.m_x1, edge.m_x2});
-            yMin = std::min({yMin, edge.m_y1, edge.m_y2});
-            yMax = std::max({yMax, edge.m_y1, edge.m_y2});
+    for (const st_voronoi_cell& cell : m_cells) {
+        for (const st_voronoi_segment& edge : cell.edges) {
+            xMin = std::min({xMin, edge.x1, edge.x2});
+            xMax = std::max({xMax, edge.x1, edge.x2});
+            yMin = std::min({yMin, edge.y1, edge.y2});
+            yMax = std::max({yMax, edge.y1, edge.y2});
             any = true;
         }
     }
@@ -158,10 +158,10 @@ void tlvPlotGrid2D::UpdateValueRange()
 {
     if (m_cells.empty())
         return;
-    m_valueMax = m_valueMin = m_cells.front().m_value;
-    for (const tlvGridCell& cell : m_cells) {
-        m_valueMax = std::max(m_valueMax, cell.m_value);
-        m_valueMin = std::min(m_valueMin, cell.m_value);
+    m_valueMax = m_valueMin = m_cells.front().value;
+    for (const st_voronoi_cell& cell : m_cells) {
+        m_valueMax = std::max(m_valueMax, cell.value);
+        m_valueMin = std::min(m_valueMin, cell.value);
     }
 }
 
@@ -169,7 +169,7 @@ void tlvPlotGrid2D::UpdateCellColors()
 {
     m_cellColors.resize(m_cells.size());
     for (std::size_t i = 0; i < m_cells.size(); ++i)
-        m_cellColors[i] = m_colorTable.GetColor(m_cells[i].m_value).GetPacked();
+        m_cellColors[i] = m_colorTable.GetColor(m_cells[i].value).GetPacked();
 }
 
 } // namespace talven::canvas

@@ -2,28 +2,15 @@
 
 #include "canvas/tlvObjectStyle.h"
 #include "canvas/tlvPlotLineEx.h"
+#include "geometry/voronoiRecords.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace talven::canvas {
 
-// One boundary segment of a grid cell, world coordinates.
-struct tlvCellEdge {
-    double m_x1 = 0.0;
-    double m_y1 = 0.0;
-    double m_x2 = 0.0;
-    double m_y2 = 0.0;
-};
-
-// A cell of the map: its centre, its value and its boundary; each edge and the centre form one
-// triangle of the cell. A cell without edges keeps its place but is neither drawn nor hit.
-struct tlvGridCell {
-    double m_centreX = 0.0;
-    double m_centreY = 0.0;
-    double m_value = 0.0;
-    std::vector<tlvCellEdge> m_edges;
-};
+using talven::geometry::st_voronoi_cell;
+using talven::geometry::st_voronoi_segment;
 
 // A map of cells coloured through the colour table, with optional edges and value labels and
 // the shared colour-bar legend. Plot kind 3; it does not draw the line data of its base.
@@ -48,7 +35,9 @@ public:
     tlvObjectStyle m_edgeStyle;
     tlvObjectStyle m_fillStyle;
     tlvObjectStyle m_labelStyle;
-    std::vector<tlvGridCell> m_cells;
+    // Each edge and the centre form one triangle of a cell; a cell without edges keeps its place
+    // but is neither drawn nor hit.
+    std::vector<st_voronoi_cell> m_cells;
     double m_valueMax = 0.0;
     double m_valueMin = 0.0;
     std::vector<std::uint32_t> m_cellColors;

@@ -135,7 +135,7 @@ private:
     // Makes the case current unless it is already; false when no loaded case has the id.
     bool ActivateCase(int caseId) const;
     void SetGridViewportScales() const;
-    void ReplaceGridCells(const std::vector<talven::geometry::st_voronoi_cell>& cells);
+    void ReplaceGridCells(std::vector<talven::geometry::st_voronoi_cell> cells);
 
     bool m_modified = false;
     std::string m_title;

@@ -97,7 +97,7 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     auto* grid = static_cast<tlvPlotGrid2D*>(viewport->CreatePlotObject(kGridKind));
     if (!grid)
         return -1;
-    ReplaceGridCells(cells);
+    ReplaceGridCells(std::move(cells));
     grid->m_labelStyle.m_visible = false;
     grid->m_edgeStyle.m_visible = m_showGridLines != 0;
     grid->m_fillStyle.m_visible = m_fillCells != 0;
@@ -166,7 +166,7 @@ int CpondixDoc::RefreshGridMap()
     LoadCellValues(m_propertyName, m_propertyKind);
     std::vector<st_voronoi_cell> cells;
     BuildCellPolygons(cells);
-    ReplaceGridCells(cells);
+    ReplaceGridCells(std::move(cells));
     if (!grid->m_cells.empty()) {
         grid->FitToData();
         grid->UpdateCellColors();
@@ -186,24 +186,11 @@ void CpondixDoc::SetGridViewportScales() const
     viewport->UpdateLayout();
 }
 
-void CpondixDoc::ReplaceGridCells(const std::vector<st_voronoi_cell>& cells)
+void CpondixDoc::ReplaceGridCells(std::vector<st_voronoi_cell> cells)
 {
     tlvViewport* viewport = m_canvas.GetViewport(0);
-    auto* grid = viewport ? static_cast<tlvPlotGrid2D*>(viewport->FindPlotObjectByKind(kGridKind)) : nullptr;
-    if (!grid)
-        return;
-    grid->m_cells.clear();
-    grid->m_cells.reserve(cells.size());
-    for (const st_voronoi_cell& cell : cells) {
-        talven::canvas::tlvGridCell gridCell;
-        gridCell.m_centreX = cell.x;
-        gridCell.m_centreY = cell.y;
-        gridCell.m_value = cell.value;
-        gridCell.m_edges.reserve(cell.edges.size());
-        for (const talven::geometry::st_voronoi_segment& edge : cell.edges)
-            gridCell.m_edges.push_back({edge.x1, edge.y1, edge.x2, edge.y2});
-        grid->m_cells.push_back(std::move(gridCell));
-    }
+    if (auto* grid = viewport ? static_cast<tlvPlotGrid2D*>(viewport->FindPlotObjectByKind(kGridKind)) : nullptr)
+        grid->m_cells = std::move(cells);
 }
 
 void CpondixDoc::LoadCellValues(const std::string& propertyName, int propertyKind)

@@ -34,11 +34,11 @@ struct GridMapScene {
         grid->m_cells.reserve(kCellsPerSide * kCellsPerSide);
         for (int j = 0; j < kCellsPerSide; ++j) {
             for (int i = 0; i < kCellsPerSide; ++i) {
-                tlvGridCell cell;
-                cell.m_centreX = i + 0.5;
-                cell.m_centreY = j + 0.5;
-                cell.m_value = (i * 7 + j * 13) % 100;
-                cell.m_edges = {{double(i), double(j), i + 1.0, double(j)},
+                st_voronoi_cell cell;
+                cell.x = i + 0.5;
+                cell.y = j + 0.5;
+                cell.value = (i * 7 + j * 13) % 100;
+                cell.edges = {{double(i), double(j), i + 1.0, double(j)},
                                 {i + 1.0, double(j), i + 1.0, j + 1.0},
                                 {i + 1.0, j + 1.0, double(i), j + 1.0},
                                 {double(i), j + 1.0, double(i), double(j)}};
@@ -85,14 +85,14 @@ void BM_GridMapPlainQPainter(benchmark::State& state)
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (auto _ : state) {
         for (std::size_t c = 0; c < grid.m_cells.size(); ++c) {
-            const tlvGridCell& cell = grid.m_cells[c];
+            const st_voronoi_cell& cell = grid.m_cells[c];
             const QColor colour = ToQColor(grid.m_cellColors[c]);
             painter.setBrush(colour);
             painter.setPen(MakeCanvasPen(grid.m_cellColors[c], 1.0, 0, false));
-            const QPointF centre(grid.ToScreenX(cell.m_centreX), grid.ToScreenY(cell.m_centreY));
-            for (const tlvCellEdge& edge : cell.m_edges) {
-                const QPointF triangle[3] = {centre, QPointF(grid.ToScreenX(edge.m_x1), grid.ToScreenY(edge.m_y1)),
-                                             QPointF(grid.ToScreenX(edge.m_x2), grid.ToScreenY(edge.m_y2))};
+            const QPointF centre(grid.ToScreenX(cell.x), grid.ToScreenY(cell.y));
+            for (const st_voronoi_segment& edge : cell.edges) {
+                const QPointF triangle[3] = {centre, QPointF(grid.ToScreenX(edge.x1), grid.ToScreenY(edge.y1)),
+                                             QPointF(grid.ToScreenX(edge.x2), grid.ToScreenY(edge.y2))};
                 painter.drawPolygon(triangle, 3, Qt::OddEvenFill);
             }
         }

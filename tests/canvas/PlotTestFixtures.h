@@ -17,14 +17,14 @@ Plot* IdentityPlot(talven::canvas::tlvViewport& viewport, int kind)
 }
 
 // A square map cell of side 2·half around (cx, cy), its edges running round the boundary.
-inline talven::canvas::tlvGridCell Square(double cx, double cy, double half, double value)
+inline talven::geometry::st_voronoi_cell Square(double cx, double cy, double half, double value)
 {
-    talven::canvas::tlvGridCell cell;
-    cell.m_centreX = cx;
-    cell.m_centreY = cy;
-    cell.m_value = value;
+    talven::geometry::st_voronoi_cell cell;
+    cell.x = cx;
+    cell.y = cy;
+    cell.value = value;
     const double x0 = cx - half, x1 = cx + half, y0 = cy - half, y1 = cy + half;
-    cell.m_edges = {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
+    cell.edges = {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
     return cell;
 }
 

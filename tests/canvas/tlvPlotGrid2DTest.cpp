@@ -29,7 +29,7 @@ TEST(PlotGridTest, CellsWithoutEdgesKeepTheirPlaceButAreNotDrawnFittedOrLabelled
 {
     tlvViewport viewport(1, 0, 0, 400, 300);
     auto* grid = IdentityPlot<tlvPlotGrid2D>(viewport, tlvPlotObject::KIND_GRID);
-    grid->m_cells = {Square(100, 100, 10, 5.0), tlvGridCell{1000, 1000, 99.0, {}}, Square(200, 100, 10, 0.1)};
+    grid->m_cells = {Square(100, 100, 10, 5.0), st_voronoi_cell{1000, 1000, 99.0, {}}, Square(200, 100, 10, 0.1)};
     grid->UpdateValueRange();
     EXPECT_EQ(grid->m_valueMin, 0.1);
     EXPECT_EQ(grid->m_valueMax, 99.0);
@@ -69,7 +69,7 @@ TEST(PlotGridTest, HitTestFindsTheCellStrictlyInsideAndVisible)
 {
     tlvViewport viewport(1, 0, 0, 400, 300);
     auto* grid = IdentityPlot<tlvPlotGrid2D>(viewport, tlvPlotObject::KIND_GRID);
-    grid->m_cells = {tlvGridCell{}, Square(100, 100, 10, 1.0), Square(120, 100, 10, 2.0), Square(390, 100, 20, 3.0)};
+    grid->m_cells = {st_voronoi_cell{}, Square(100, 100, 10, 1.0), Square(120, 100, 10, 2.0), Square(390, 100, 20, 3.0)};
     EXPECT_EQ(grid->HitTest(104, 97), 3);
     EXPECT_EQ(viewport.m_hitKind, 3);
     ASSERT_FALSE(viewport.m_selection.m_indices.empty());

@@ -52,8 +52,8 @@ TEST_F(GridMapPage, BuildsOneViewportWithTheLayerCellsAndTheWellTracks)
     EXPECT_EQ(grid.m_name, "PERMX");
     ASSERT_EQ(grid.m_cells.size(), 6u);
     for (const auto& cell : grid.m_cells) {
-        EXPECT_FLOAT_EQ(cell.m_value, 800.0f);
-        EXPECT_EQ(cell.m_edges.size(), 4u);
+        EXPECT_FLOAT_EQ(cell.value, 800.0f);
+        EXPECT_EQ(cell.edges.size(), 4u);
     }
     EXPECT_FLOAT_EQ(doc.m_valueMin, 300.0f);
     EXPECT_FLOAT_EQ(doc.m_valueMax, 800.0f);
@@ -70,7 +70,7 @@ TEST_F(GridMapPage, LayerViewAndTimeStepChangesRedrawTheCells)
     doc.m_layer = 2;
     doc.RefreshPlot();
     ASSERT_EQ(Grid(doc).m_cells.size(), 6u);
-    EXPECT_FLOAT_EQ(Grid(doc).m_cells[0].m_value, 300.0f);
+    EXPECT_FLOAT_EQ(Grid(doc).m_cells[0].value, 300.0f);
 
     // The front view of row 1: three columns by two layers, depth stretched five times.
     doc.m_viewDirection = 1;
@@ -78,8 +78,8 @@ TEST_F(GridMapPage, LayerViewAndTimeStepChangesRedrawTheCells)
     doc.RefreshPlot();
     ASSERT_EQ(Grid(doc).m_cells.size(), 6u);
     EXPECT_DOUBLE_EQ(doc.m_canvas.GetViewport(0)->m_yUnitWeight, 5.0);
-    EXPECT_FLOAT_EQ(Grid(doc).m_cells[0].m_value, 800.0f);
-    EXPECT_FLOAT_EQ(Grid(doc).m_cells[5].m_value, 300.0f);
+    EXPECT_FLOAT_EQ(Grid(doc).m_cells[0].value, 800.0f);
+    EXPECT_FLOAT_EQ(Grid(doc).m_cells[5].value, 300.0f);
 
     CpondixDoc restart;
     ASSERT_EQ(restart.BuildGridMap(1, "SWAT", 2), 0);
@@ -120,8 +120,8 @@ TEST_F(GridMapPage, TheViewPaintsEachCellInTheColourOfItsValue)
     const tlvPlotGrid2D& grid = Grid(doc);
     ASSERT_EQ(grid.m_cells.size(), 6u);
     const auto& cell = grid.m_cells[1]; // cells 0 and 5 carry the well markers
-    const QColor shown = image.pixelColor(grid.ToScreenX(cell.m_centreX), grid.ToScreenY(cell.m_centreY));
-    const talven::canvas::tlvColorRGBi expected = grid.m_colorTable.GetColor(cell.m_value);
+    const QColor shown = image.pixelColor(grid.ToScreenX(cell.x), grid.ToScreenY(cell.y));
+    const talven::canvas::tlvColorRGBi expected = grid.m_colorTable.GetColor(cell.value);
     EXPECT_NEAR(shown.red(), expected.m_red, 2);
     EXPECT_NEAR(shown.green(), expected.m_green, 2);
     EXPECT_NEAR(shown.blue(), expected.m_blue, 2);

@@ -47,13 +47,13 @@ TEST(GridMapPixelTest, EachCellIsFilledWithTheColourOfItsValue)
 
     BufferedPaint paint(300, 200);
     grid->Draw(paint.renderer);
-    for (const tlvGridCell& cell : grid->m_cells) {
-        const std::uint32_t expected = grid->m_colorTable.GetColor(cell.m_value).GetPacked();
-        const int x = grid->ToScreenX(cell.m_centreX);
-        const int y = grid->ToScreenY(cell.m_centreY);
+    for (const st_voronoi_cell& cell : grid->m_cells) {
+        const std::uint32_t expected = grid->m_colorTable.GetColor(cell.value).GetPacked();
+        const int x = grid->ToScreenX(cell.x);
+        const int y = grid->ToScreenY(cell.y);
         // Well inside one triangle of the fan, and at the centre where the triangles meet.
-        EXPECT_EQ(paint.Pixel(x, y - 20), expected) << cell.m_value;
-        EXPECT_TRUE(ColourNear(paint.Pixel(x, y), expected, 1)) << cell.m_value;
+        EXPECT_EQ(paint.Pixel(x, y - 20), expected) << cell.value;
+        EXPECT_TRUE(ColourNear(paint.Pixel(x, y), expected, 1)) << cell.value;
     }
     // Edges are drawn in black between the cells.
     EXPECT_TRUE(ColourNear(paint.Pixel(100, 50), 0xff000000, 100));
@@ -121,15 +121,15 @@ TEST(GridMapPixelTest, PermeabilityOfTheTopLayerOfSpe9IsDrawnAndSavedAsPng)
             ASSERT_EQ(p.size(), 8u);
             // Top face corners in order round the face: (0,0), (1,0), (1,1), (0,1).
             const int ring[4] = {0, 1, 3, 2};
-            tlvGridCell mapCell;
+            st_voronoi_cell mapCell;
             for (int r = 0; r < 4; ++r) {
                 const auto& a = p[ring[r]];
                 const auto& b = p[ring[(r + 1) % 4]];
-                mapCell.m_edges.push_back({a.x, a.y, b.x, b.y});
-                mapCell.m_centreX += a.x / 4.0;
-                mapCell.m_centreY += a.y / 4.0;
+                mapCell.edges.push_back({a.x, a.y, b.x, b.y});
+                mapCell.x += a.x / 4.0;
+                mapCell.y += a.y / 4.0;
             }
-            mapCell.m_value = values[active];
+            mapCell.value = values[active];
             grid->m_cells.push_back(mapCell);
         }
     }
@@ -143,12 +143,12 @@ TEST(GridMapPixelTest, PermeabilityOfTheTopLayerOfSpe9IsDrawnAndSavedAsPng)
     viewport.Draw(paint.renderer);
 
     // A cell in the middle of the map shows its colour a few pixels inside its top triangle.
-    const tlvGridCell& probe = grid->m_cells[12 + 24 * 12];
-    const int x = grid->ToScreenX(probe.m_centreX);
-    const int y = grid->ToScreenY(probe.m_centreY);
-    const int top = grid->ToScreenY(probe.m_edges[0].m_y1);
+    const st_voronoi_cell& probe = grid->m_cells[12 + 24 * 12];
+    const int x = grid->ToScreenX(probe.x);
+    const int y = grid->ToScreenY(probe.y);
+    const int top = grid->ToScreenY(probe.edges[0].y1);
     const int inside = y + (top - y) / 2;
-    EXPECT_EQ(paint.Pixel(x, inside), grid->m_colorTable.GetColor(probe.m_value).GetPacked());
+    EXPECT_EQ(paint.Pixel(x, inside), grid->m_colorTable.GetColor(probe.value).GetPacked());
 
     const QString png = QString::fromStdString((std::filesystem::current_path() / "spe9_permx_layer1.png").string());
     ASSERT_TRUE(paint.renderer.GetBackBufferImage()->save(png, "PNG"));
@@ -174,8 +174,8 @@ TEST(GridMapPixelTest, CachedViewportLayerLandsWhereTheDirectDrawingDoes)
         PaintWhite(paint.renderer, 400, 300);
         viewport.Draw(paint.renderer);
         std::vector<std::uint32_t>& probes = layerCache ? cached : direct;
-        for (const tlvGridCell& cell : grid->m_cells)
-            probes.push_back(paint.Pixel(grid->ToScreenX(cell.m_centreX), grid->ToScreenY(cell.m_centreY) - 20));
+        for (const st_voronoi_cell& cell : grid->m_cells)
+            probes.push_back(paint.Pixel(grid->ToScreenX(cell.x), grid->ToScreenY(cell.y) - 20));
         probes.push_back(paint.Pixel(30, 20)); // outside the viewport
         EXPECT_EQ(probes[0], grid->m_colorTable.GetColor(0.0).GetPacked());
     }
