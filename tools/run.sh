@@ -3,4 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
-exec "${PONDIX_BUILD_DIR:-build}/app/pondix" "$@"
+# The program reads its keyword book from db/ in the parent of its working folder, and writes
+# its reports into the working folder: run it from inside the build folder.
+build_dir=${PONDIX_BUILD_DIR:-build}
+cd "$build_dir"
+exec ./app/pondix "$@"
