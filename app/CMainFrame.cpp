@@ -9,6 +9,8 @@
 #include "app/CpondixApp.h"
 #include "app/Resource.h"
 #include "app/pdxPlotDocumentAdapter.h"
+#include "deck/tlvEclKeywordFile.h"
+#include "deck/tlvXMLEclDataset.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
 #include "kit/CommandRegistry.h"
@@ -33,6 +35,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 // The ribbon file is compiled into this library; a static library must register it itself.
 static void InitRibbonResource()
@@ -66,6 +70,7 @@ CMainFrame::CMainFrame()
       m_wndWorkSpace(new CWorkSpaceBar(this)), m_wndWorkSpace2(new CWorkSpaceBar2(this)),
       m_wndOutput(new COutputBar(this)), m_wndPropGrid(new CBCGPPropBar(this))
 {
+    m_keywordBook = std::make_shared<tlvEclKeywordFile>();
     g_mainFrame = this;
     setObjectName("MainFrame");
     InitOptimisationDefaults();
@@ -502,6 +507,13 @@ void CMainFrame::CyclePaneFocus(bool forward)
     const int count = static_cast<int>(stops.size());
     const int next = current < 0 ? 0 : (current + (forward ? 1 : count - 1)) % count;
     stops[static_cast<size_t>(next)]->setFocus(Qt::OtherFocusReason);
+}
+
+int CMainFrame::ReloadKeywordLibrary()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return ReloadKeywordBook(KeywordBookPath(folder.wstring()), *m_keywordBook);
 }
 
 const std::string* CMainFrame::FindPropertyCaption(const std::string& keyword) const

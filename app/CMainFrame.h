@@ -18,6 +18,7 @@ class QMenu;
 class CChildFrame;
 class CpondixDoc;
 class CpondixView;
+class tlvEclKeywordFile;
 class CWorkSpaceBar;
 class CWorkSpaceBar2;
 class COutputBar;
@@ -78,6 +79,9 @@ public:
     bool LoadWorkspace();
 
     static std::vector<std::pair<QKeySequence, int>> Accelerators();
+    // Empties the keyword book and reads it again from the folder "db" beside the current
+    // folder: 0, or the reader's code (-2 when the file does not load; the book stays empty).
+    int ReloadKeywordLibrary();
     // The caption of a property keyword, null when the table has none.
     const std::string* FindPropertyCaption(const std::string& keyword) const;
 
@@ -96,6 +100,8 @@ public:
     int m_loadResult = 0;
     std::atomic<unsigned char> m_loadDone{0};
     std::shared_ptr<std::thread> m_loadThread;
+    // The keyword book: empty until the first reload.
+    std::shared_ptr<tlvEclKeywordFile> m_keywordBook;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -17,10 +17,14 @@
 #include "kit/RibbonStatusBar.h"
 #include "canvas/tlvViewport.h"
 #include "pages/CpondixView.h"
+#include "deck/tlvEclKeywordFile.h"
 #include "platform/AppSettings.h"
+#include "tests/support/SharedData.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QTimer>
 #include <QProgressBar>
@@ -404,4 +408,38 @@ TEST_F(ShellTest, FocusedPlotViewRefillsTheCombosAndTabsTakeTheTitlesOfTheirPage
     idle.exec();
     EXPECT_EQ(Frame().GetMdiArea().GetChildTitle(Frame().GetActiveChild()), "PORO - 1");
     EXPECT_EQ(Frame().windowTitle(), "PoolDesk - PORO - 1");
+}
+
+TEST_F(ShellTest, KeywordBookIsEmptyAtStartAndAMissingBookLeavesItEmpty)
+{
+    ASSERT_NE(Frame().m_keywordBook, nullptr);
+    EXPECT_EQ(Frame().m_keywordBook->GetCount(), 0u);
+    // A folder with no "db" beside it.
+    QTemporaryDir empty;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir(empty.path()).mkdir("run"));
+    ASSERT_TRUE(QDir::setCurrent(empty.filePath("run")));
+    const int code = Frame().ReloadKeywordLibrary();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(code, -2);
+    EXPECT_EQ(Frame().m_keywordBook->GetCount(), 0u);
+}
+
+TEST_F(ShellTest, KeywordBookIsReadFromTheDbFolderBesideTheCurrentFolder)
+{
+    const QString book = testsupport::FixtureDir().parent_path().parent_path().string().c_str() + QString("/db/keywordBook.xml");
+    if (!QFileInfo::exists(book))
+        GTEST_SKIP() << "no keyword book in the project";
+    const QString previous = QDir::currentPath();
+    // The program runs from a folder beside db/: the project's own app/ is one.
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(book).dir().filePath("../app")));
+    const int first = Frame().ReloadKeywordLibrary();
+    const std::size_t count = Frame().m_keywordBook->GetCount();
+    const int second = Frame().ReloadKeywordLibrary();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(first, 0);
+    EXPECT_GT(count, 100u);
+    // A reload replaces the book rather than adding to it.
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(Frame().m_keywordBook->GetCount(), count);
 }
