@@ -59,6 +59,7 @@ bool CpondixApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationName(platform::kSettingsName);
     if (QIcon::themeName().isEmpty() || QIcon::fromTheme("document-open").isNull())
         QIcon::setThemeName("Adwaita");
+    QApplication::setWindowIcon(QIcon::fromTheme("applications-science"));
     {
         std::unique_ptr<QSettings> settings = platform::OpenSettings();
         m_recentFiles.Load(*settings);
