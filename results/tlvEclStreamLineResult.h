@@ -15,14 +15,14 @@
 
 class tlvEclDataItem;
 
-// The streamlines of a case: the specification, every step of the numbered data files with its
+// The streamlines of a case: the header file (".SLNSPEC"), every step of the numbered data files with its
 // banks and strips, the names of the strip value arrays, and the allocation tables.
 class tlvEclStreamLineResult {
 public:
     tlvEclStreamLineResult();
     virtual ~tlvEclStreamLineResult() = default;
 
-    // Reads the specification file: restart name, extent, end-point names, unit, map axes. 0, or
+    // Reads the ".SLNSPEC" header file: restart name, extent, end-point names, unit, map axes. 0, or
     // the record reader's code for a damaged file.
     int ReadSlnspec(std::istream& in);
     // Reads one data file; its steps are appended to those of earlier files. Records that do not

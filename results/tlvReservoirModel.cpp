@@ -120,7 +120,7 @@ int tlvReservoirModel::LoadActiveCells()
     return m_geologicalModel->ListActiveCells();
 }
 
-// The summary specification and data files, then the summary catalogue.
+// The SMSPEC and summary data files, then the summary catalogue.
 int tlvReservoirModel::LoadSummary()
 {
     const tlvEclResultFile& files = *m_fileSet;
@@ -142,7 +142,7 @@ int tlvReservoirModel::LoadRestart()
     return 0;
 }
 
-// The streamline specification and the numbered streamline files.
+// The SLNSPEC file and the numbered streamline files.
 int tlvReservoirModel::LoadStreamlines()
 {
     const tlvEclResultFile& files = *m_fileSet;

@@ -57,7 +57,7 @@ int tlvSummaryResult::ReadSmspec(std::istream& in)
 {
     auto item = std::make_shared<tlvEclDataItem>();
     while (in.good()) {
-        // A damaged specification would name the vectors wrongly, so it fails the summary.
+        // A damaged SMSPEC would name the vectors wrongly, so it fails the summary.
         if (item->ReadRecord(in) == kEclRecordCorrupt)
             return kEclRecordCorrupt;
         const std::string keyword = item->GetKeyword();

@@ -19,7 +19,7 @@ constexpr int kSummaryCatalogueError = -127;
 // A data record whose length differs from the vector count.
 constexpr int kSummaryParamsLength = 151;
 
-// The summary vectors of one case, from the binary specification and data files or from a run
+// The summary vectors of one case, from the binary SMSPEC and data files or from a run
 // summary text, with the catalogue that names and files them.
 //
 // Invariant after loading: vector i, entry i of the names, units, numbers and cell-texts lists and
@@ -29,7 +29,7 @@ public:
     tlvSummaryResult();
     virtual ~tlvSummaryResult();
 
-    // Reads a specification file to its end; 0, or kEclRecordCorrupt for a damaged file.
+    // Reads an SMSPEC file to its end; 0, or kEclRecordCorrupt for a damaged file.
     int ReadSmspec(std::istream& in);
     // Reads one data file and appends one value per vector for every PARAMS record; 0, or
     // kSummaryParamsLength at the first record of the wrong length (values appended before stay).
@@ -40,9 +40,9 @@ public:
     // kSummaryCatalogueError when a cell cannot be read or there is no time vector.
     int ReadRsm(const std::string& path);
 
-    // The load of a case: the specification, then every data file in order (one that fails to
+    // The load of a case: the SMSPEC file, then every data file in order (one that fails to
     // read is reported and skipped), then the catalogue when there was a data file. 0; -1 when a
-    // file cannot be opened; the specification's code; -101; kSummaryCatalogueError.
+    // file cannot be opened; the SMSPEC reader's code; -101; kSummaryCatalogueError.
     // progress is told the name of each file before it is read.
     int ReadFiles(const std::string& smspecFile, const std::vector<std::string>& dataFiles,
                   const std::function<void(const std::string&)>& progress);

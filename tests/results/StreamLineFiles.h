@@ -1,6 +1,6 @@
 #pragma once
 
-// Writes streamline specification and data files in the simulator's layout, for tests.
+// Writes streamline header and data files in the simulator's layout, for tests.
 
 #include <cstdint>
 #include <ostream>

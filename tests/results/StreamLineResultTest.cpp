@@ -91,7 +91,7 @@ TEST(StreamLineResult, DataFilesAppendStepsBanksAndStripsWithTheirValues)
     EXPECT_EQ(result.FindStepByTimeText("2001-04-03 04:05:06.000000"), -1);
 }
 
-TEST(StreamLineResult, MapAxesOfTheSpecificationMovePointsInDoublePrecision)
+TEST(StreamLineResult, MapAxesOfTheHeaderFileMovePointsInDoublePrecision)
 {
     tlvEclStreamLineResult result;
     std::stringstream spec;

@@ -66,7 +66,7 @@ TEST(SummaryDamagedFiles, BinarySummaryReadersEndWithACode)
         try {
             summary.BuildCatalogue(false);
         } catch (const std::exception&) {
-            // a damaged specification may leave no time vector; the case load turns this into a code
+            // a damaged SMSPEC may leave no time vector; the case load turns this into a code
         }
     }
 }

@@ -1,4 +1,4 @@
-// The binary summary specification and data readers and the summary catalogue, on synthetic files.
+// The binary SMSPEC and summary data readers and the summary catalogue, on synthetic files.
 #include "results/tlvSummaryResult.h"
 
 #include "results/ResultsApi.h"
@@ -23,7 +23,7 @@ struct SpecEntry {
     int number;
 };
 
-// A specification of the given entries on a 10 x 10 x 3 grid starting 2015-01-01.
+// An SMSPEC of the given entries on a 10 x 10 x 3 grid starting 2015-01-01.
 std::string Smspec(const std::vector<SpecEntry>& entries, bool withDimens = true)
 {
     std::ostringstream out;
@@ -83,7 +83,7 @@ void Load(tlvSummaryResult& summary, const std::string& spec, const std::vector<
 
 } // namespace
 
-TEST(SummaryReader, SpecificationGivesVectorsNamesUnitsNumbersAndStartDate)
+TEST(SummaryReader, SmspecGivesVectorsNamesUnitsNumbersAndStartDate)
 {
     tlvSummaryResult summary;
     std::istringstream in(Smspec(kEntries));
@@ -330,7 +330,7 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
     EXPECT_EQ(missing.ReadFiles(dir.File("NONE.SMSPEC"), data, [](const std::string&) {}), -1);
     tlvSummaryResult missingData;
     EXPECT_EQ(missingData.ReadFiles(spec, {data[0], dir.File("A.S0009")}, [](const std::string&) {}), -1);
-    // A specification without any vector leaves nothing to list.
+    // An SMSPEC without any vector leaves nothing to list.
     const std::string bare = write("B.SMSPEC", "");
     tlvSummaryResult nothing;
     testing::internal::CaptureStdout();

@@ -207,7 +207,7 @@ TEST(SummaryRealCases, EverySummaryVectorEqualsTheOpmReading)
                 if (summary.m_vectors.At(i) == vector)
                     seen.insert(static_cast<int>(i));
         }
-        // Every vector of the specification is one of the keys.
+        // Every vector of the SMSPEC is one of the keys.
         EXPECT_EQ(seen.size(), summary.m_vectors.Size()) << c.label;
     }
 }
@@ -221,7 +221,7 @@ TEST(SummaryRealCases, CatalogueFilesFieldGroupWellBlockAndMiscVectors)
     EXPECT_EQ(GetGroupNames(names), 0);
     EXPECT_EQ(names, std::vector<std::string>{"FIELD"});
     EXPECT_EQ(GetWellNames(names), 0);
-    EXPECT_EQ(names, (std::vector<std::string>{"INJ", "PROD"})); // the order of the specification
+    EXPECT_EQ(names, (std::vector<std::string>{"INJ", "PROD"})); // the order of the SMSPEC
     EXPECT_EQ(GetWellKeywords("INJ", names), 0);
     EXPECT_EQ(names.front(), "WBHP");
     EXPECT_EQ(GetGroupKeywords("FIELD", names), 0);
