@@ -9,7 +9,6 @@ set(RESULTS_GRID
   tlvGeologicalModelReaders.cpp
   tlvGeologicalProperty.cpp
   tlvGridGeometry.cpp
-  tlvPillarTable.cpp
   tlvReservoirModel.cpp
   tlvResModelManager.cpp
   tlvTransform2D.cpp
