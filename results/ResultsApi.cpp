@@ -1,5 +1,6 @@
 #include "results/ResultsApi.h"
 
+#include "results/tlvPillarTable.h"
 #include "results/tlvResModelManager.h"
 
 #include <stdexcept>
@@ -118,12 +119,13 @@ int ComputeCellCorners(const std::vector<int>& dims, const std::vector<double>& 
                              {float(mapaxes[4]), float(mapaxes[5])});
     const std::vector<float> coordf(coord.begin(), coord.end());
     const std::vector<float> zcornf(zcorn.begin(), zcorn.end());
+    const tlvPillarTable pillars(nx, ny, coordf.data(), transform);
     tlvPoint3f cell[8];
     double* out = corners.data();
     for (int k = 0; k < nz; ++k)
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
-                tlvGridGeometry::ComputeCornerPoints(nx, ny, i, j, k, coordf.data(), zcornf.data(), transform, cell);
+                pillars.CellCorners(i, j, k, zcornf.data(), cell);
                 for (const tlvPoint3f& p : cell) {
                     *out++ = p.x;
                     *out++ = p.y;

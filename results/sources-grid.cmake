@@ -9,6 +9,7 @@ set(RESULTS_GRID
   tlvGeologicalModelReaders.cpp
   tlvGeologicalProperty.cpp
   tlvGridGeometry.cpp
+  tlvPillarTable.cpp
   tlvReservoirModel.cpp
   tlvResModelManager.cpp
   tlvTransform2D.cpp

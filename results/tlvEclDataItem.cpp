@@ -1,5 +1,7 @@
 #include "results/tlvEclDataItem.h"
 
+#include "util/LargeArrays.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -12,9 +14,10 @@ namespace {
 // Blocks are read this many bytes at a time and decoded from there into the arrays: large
 // reads go to the file directly instead of through the stream's small buffer.
 constexpr int64_t kChunkBytes = 1 << 20;
-// Above this size a count is checked against the bytes left before its array is allocated;
-// below it a wrong count only costs a small allocation before the short read is seen.
-constexpr int64_t kCheckedAllocationBytes = 64 << 20;
+// Above this size a count is checked against the bytes left before its array is allocated and
+// its pages are made present; below it a wrong count only costs a small allocation before the
+// short read is seen.
+constexpr int64_t kCheckedAllocationBytes = int64_t(talven::utils::kPopulatedArrayBytes);
 constexpr int64_t kNumbersPerBlock = 1000;
 constexpr int64_t kStringsPerBlock = 105;
 constexpr int32_t kHeaderPayload = 16;
@@ -330,7 +333,7 @@ int tlvEclDataItem::ReadNumbers(std::istream& in, std::vector<T>& values)
     // The markers of the last piece need room behind the array's end until they are squeezed out.
     const int64_t slack = (8 * BlocksPerChunk(elementSize, kNumbersPerBlock) + elementSize - 1) / elementSize;
     if (allocateAtOnce)
-        values.reserve(static_cast<size_t>(m_count + slack));
+        talven::utils::ReserveArrayToFill(values, static_cast<size_t>(m_count + slack));
     const int64_t count = m_count;
     const int code = ReadBlocks(
         in, elementSize, kNumbersPerBlock,

@@ -1,5 +1,8 @@
 #include "results/tlvGeologicalModel.h"
 
+#include "results/tlvPillarTable.h"
+#include "util/LargeArrays.h"
+
 #include <iostream>
 #include <limits>
 
@@ -41,16 +44,15 @@ int tlvGeologicalModel::BuildCellGeometry()
 
     // One pass in global order; each cell is built with its corners, so the geometry's memory
     // is written once.
-    const float* coord = m_coord->data();
     const float* zcorn = m_zcorn->data();
-    const tlvTransform2D& transform = *m_gridGeometry->GetTransform();
+    const tlvPillarTable pillarTable(m_nx, m_ny, m_coord->data(), *m_gridGeometry->GetTransform());
     auto geometry = std::make_shared<std::vector<tlvCellGeometry>>();
-    geometry->reserve(std::size_t(cells));
+    talven::utils::ReserveArrayToFill(*geometry, std::size_t(cells));
     tlvPoint3f corners[8];
     for (int32_t k = 0; k < m_nz; ++k)
         for (int32_t j = 0; j < m_ny; ++j)
             for (int32_t i = 0; i < m_nx; ++i) {
-                tlvGridGeometry::ComputeCornerPoints(m_nx, m_ny, i, j, k, coord, zcorn, transform, corners);
+                pillarTable.CellCorners(i, j, k, zcorn, corners);
                 geometry->emplace_back(corners, 8).ComputeCentroid();
             }
     m_gridGeometry->m_cells = std::move(geometry);
@@ -72,29 +74,28 @@ int tlvGeologicalModel::ComputeActiveCells()
         return kEclRecordCorrupt;
     const auto actnum = [&](std::size_t c) { return m_actnum->empty() ? 1 : (*m_actnum)[c]; };
 
+    // Each array is written once, in order, into storage reserved for the most it can hold.
+    const bool dual = m_porosityMode == 1 || m_porosityMode == 2;
+    m_activeMap.clear();
     m_activeList.clear();
+    talven::utils::ReserveArrayToFill(m_activeMap, dual ? 2 * n : n);
+    talven::utils::ReserveLargeArray(m_activeList, dual ? 2 * n : n);
     int32_t active = 0;
-    if (m_porosityMode == 1 || m_porosityMode == 2) {
-        m_activeMap.assign(2 * n, -1);
+    const auto add = [&](bool isActive, std::size_t number) {
+        m_activeMap.push_back(isActive ? active++ : -1);
+        if (isActive)
+            m_activeList.push_back(int32_t(number));
+    };
+    if (dual) {
         for (std::size_t c = 0; c < n; ++c)
-            if ((actnum(c) & ~2) != 0) {
-                m_activeMap[c] = active++;
-                m_activeList.push_back(int32_t(c));
-            }
+            add((actnum(c) & ~2) != 0, c);
         for (std::size_t c = 0; c < n; ++c)
-            if (actnum(c) != 0) {
-                m_activeMap[n + c] = active++;
-                m_activeList.push_back(int32_t(n + c));
-            }
+            add(actnum(c) != 0, n + c);
     } else {
         // A cell without pore volume (an INIT without "PORV" has none) is inactive.
         const std::vector<float>& porv = *m_porv;
-        m_activeMap.assign(n, -1);
         for (std::size_t c = 0; c < n; ++c)
-            if (actnum(c) != 0 && c < porv.size() && porv[c] != 0.0f) {
-                m_activeMap[c] = active++;
-                m_activeList.push_back(int32_t(c));
-            }
+            add(actnum(c) != 0 && c < porv.size() && porv[c] != 0.0f, c);
     }
     std::cout << " Total cells :" << n << " No. of Active cells in Matrix and Fracture:  " << active << std::endl;
     return 0;

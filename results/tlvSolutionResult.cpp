@@ -3,6 +3,7 @@
 #include "results/RecordStrings.h"
 #include "results/tlvEclDataItem.h"
 #include "results/tlvSimDataEncode.h"
+#include "util/LargeArrays.h"
 
 #include <algorithm>
 #include <fstream>
@@ -248,13 +249,16 @@ void tlvSolutionResult::AddOilSaturation()
         oil->SetName("SOIL");
         std::vector<float>& values = *oil->GetRealArray();
         if (sw) {
-            values = *sw;
+            talven::utils::ReserveArrayToFill(values, sw->size());
+            values.assign(sw->begin(), sw->end());
             for (float& value : values)
                 value = 1.0f - value;
         }
         if (sg) {
-            if (!sw)
+            if (!sw) {
+                talven::utils::ReserveArrayToFill(values, sg->size());
                 values.assign(sg->size(), 1.0f);
+            }
             // Arrays of different lengths are combined over the cells both hold.
             const std::size_t n = std::min(values.size(), sg->size());
             float* oilValues = values.data();
