@@ -53,8 +53,8 @@ void tlvCellPoints::Reshape(std::size_t count)
             tlvPoint3f inner[kInner];
             std::copy(heap, heap + kept, inner);
             delete[] heap;
-            m_storage = Storage();
-            std::copy(inner, inner + kept, m_storage.inner);
+            for (std::size_t p = 0; p < kept; ++p)
+                m_storage.inner[p] = inner[p];
         }
         m_size = uint32_t(count);
         return;

@@ -89,8 +89,10 @@ private:
         unsigned char address[sizeof(tlvPoint3f*)];
         uint32_t capacity;
     };
+    // Left unset when made: only the first m_size inner points are ever read, and each is
+    // written first.
     union Storage {
-        Storage() : inner{} {}
+        Storage() {}
         tlvPoint3f inner[kInner];
         HeapPart heap;
     };

@@ -3,6 +3,7 @@
 #include "results/tlvPillarTable.h"
 #include "util/LargeArrays.h"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
@@ -69,33 +70,42 @@ int tlvGeologicalModel::ComputeActiveCells()
     if (m_nx <= 0 || m_ny <= 0 || m_nz <= 0 || cells > std::numeric_limits<int32_t>::max())
         return -114;
     const std::size_t n = std::size_t(cells);
-    // A grid file without ACTNUM has every cell active.
     if (!m_actnum->empty() && m_actnum->size() != n)
         return kEclRecordCorrupt;
-    const auto actnum = [&](std::size_t c) { return m_actnum->empty() ? 1 : (*m_actnum)[c]; };
+    // A grid file without ACTNUM has every cell active.
+    const int32_t* actnum = m_actnum->empty() ? nullptr : m_actnum->data();
+    const auto flag = [actnum](std::size_t c) { return actnum ? actnum[c] : 1; };
 
     // Each array is written once, in order, into storage reserved for the most it can hold.
     const bool dual = m_porosityMode == 1 || m_porosityMode == 2;
+    const std::size_t entries = dual ? 2 * n : n;
     m_activeMap.clear();
     m_activeList.clear();
-    talven::utils::ReserveArrayToFill(m_activeMap, dual ? 2 * n : n);
-    talven::utils::ReserveLargeArray(m_activeList, dual ? 2 * n : n);
+    talven::utils::ReserveArrayToFill(m_activeMap, entries);
+    talven::utils::ReserveLargeArray(m_activeList, entries);
+    m_activeMap.resize(entries);
+    int32_t* map = m_activeMap.data();
     int32_t active = 0;
     const auto add = [&](bool isActive, std::size_t number) {
-        m_activeMap.push_back(isActive ? active++ : -1);
-        if (isActive)
+        map[number] = isActive ? active : -1;
+        if (isActive) {
             m_activeList.push_back(int32_t(number));
+            ++active;
+        }
     };
     if (dual) {
         for (std::size_t c = 0; c < n; ++c)
-            add((actnum(c) & ~2) != 0, c);
+            add((flag(c) & ~2) != 0, c);
         for (std::size_t c = 0; c < n; ++c)
-            add(actnum(c) != 0, n + c);
+            add(flag(c) != 0, n + c);
     } else {
         // A cell without pore volume (an INIT without "PORV" has none) is inactive.
         const std::vector<float>& porv = *m_porv;
-        for (std::size_t c = 0; c < n; ++c)
-            add(actnum(c) != 0 && c < porv.size() && porv[c] != 0.0f, c);
+        const std::size_t withPorv = std::min(n, porv.size());
+        for (std::size_t c = 0; c < withPorv; ++c)
+            add(flag(c) != 0 && porv[c] != 0.0f, c);
+        for (std::size_t c = withPorv; c < n; ++c)
+            add(false, c);
     }
     std::cout << " Total cells :" << n << " No. of Active cells in Matrix and Fracture:  " << active << std::endl;
     return 0;
