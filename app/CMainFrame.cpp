@@ -383,7 +383,7 @@ int CMainFrame::OnChangeActiveTab()
         }
     }
     if (plotType == PT_GRIDMAP || plotType == PT_STREAMLINE || plotType == PT_LORENZ || plotType == PT_WELLPROFILE) {
-        FillLayerComboNz(document, document->GetField(pdxIPlotDocument::Field::Layer) - 1);
+        FillLayerCombo(document);
         FillTimeStepCombo(document, document->GetField(pdxIPlotDocument::Field::CurTimeStep));
         const double scale = document->GetVerticalScale();
         FillYScaleCombo(scale > 1.0 ? static_cast<int>(scale) - 1 : 0);
@@ -461,6 +461,11 @@ bool CMainFrame::LoadWorkspace()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // A loader still writes into the frame: the close waits for the user to try again.
+    if (m_loading) {
+        event->ignore();
+        return;
+    }
     if (platform::MessageBox(Utf8("可能有数据未保存，确定要关闭此窗口吗？"), Utf8("程序关闭"), platform::Buttons::YesNo,
                              platform::Icon::Question) != platform::Answer::Yes) {
         event->ignore();

@@ -8,6 +8,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 class CChildFrame;
 class CpondixDoc;
 class CpondixView;
@@ -23,6 +25,10 @@ class CWorkSpaceBar;
 class CWorkSpaceBar2;
 class COutputBar;
 class CBCGPPropBar;
+
+namespace talven::utils {
+class tlvTreeItemData;
+}
 
 namespace kit {
 class CommandRegistry;
@@ -85,6 +91,22 @@ public:
     // The caption of a property keyword, null when the table has none.
     const std::string* FindPropertyCaption(const std::string& keyword) const;
 
+    // Result loading: the commands choose the files and start the loader thread; the timer
+    // shows its progress and hands the new case to the results tree.
+    void OnBtnOpenData();
+    void LoadResultFiles(const std::string& letters);
+    void OnTimer(int timerId);
+    void ShowProgressText(const std::string& text);
+
+    // Page opening from the results tree: 0, or the builder's non-zero result.
+    int OpenGridMapPage(int caseId, const std::string& propertyName, int propertyKind);
+    // Maps the tree group ("REGIONPROP" 1, "SIMULATE" 2, "SLNPROPS" 5, else 0) to the kind.
+    int OpenPageForTreeNode(int caseId, const std::string& propertyName, const std::string& nodeClass);
+    // The selected summary vectors of the results tree; the number kept.
+    int CollectSelectedCurves(std::vector<talven::utils::tlvTreeItemData>& curves);
+    int PlotCurvesPerViewport();
+    int PlotCurvesInNewViewport();
+
     // Feature-point optimisation settings (keys "opt." and "hwell.").
     boost::property_tree::ptree m_optSettings;
     unsigned char m_loadKqGrid = 0;
@@ -100,6 +122,8 @@ public:
     int m_loadResult = 0;
     std::atomic<unsigned char> m_loadDone{0};
     std::shared_ptr<std::thread> m_loadThread;
+    // Timer 1 of the frame: polls the loader every 300 ms.
+    QTimer* m_loadTimer = nullptr;
     // The keyword book: empty until the first reload.
     std::shared_ptr<tlvEclKeywordFile> m_keywordBook;
 
@@ -113,6 +137,11 @@ private:
     void RemoveHiddenRibbonElements();
     void RegisterCommands();
     void RegisterPendingCommands();
+    void RegisterLoadingCommands();
+    void RegisterPageCommands();
+    // Resets the hand-over, starts the loader thread on proc (which holds copies of its
+    // inputs and writes only the result and the done flag) and the timer that polls it.
+    void StartLoader(std::function<void(int*, std::atomic<unsigned char>*)> proc);
     void RegisterCheckRules();
     void InstallAccelerators();
     void InitOptimisationDefaults();

@@ -133,6 +133,8 @@ void CMainFrame::RegisterCommands()
     commands.Register(IDC_BTN_PLOTFREELINES_INONE, [] { platform::MessageBox(QString::fromUtf8("未定义操作，已退出！")); });
     commands.Register(IDC_BTN_ANL_WELLSOL, [] {});
 
+    RegisterLoadingCommands();
+    RegisterPageCommands();
     RegisterPendingCommands();
     RegisterCheckRules();
 }

@@ -1,0 +1,190 @@
+// Result loading: the load commands, the loader thread and the timer that watches it.
+
+#include "app/CMainFrame.h"
+#include "app/CWorkSpaceBar.h"
+#include "app/Resource.h"
+#include "dialogs/uiDlgFileSelection.h"
+#include "kit/CommandRegistry.h"
+#include "kit/RibbonStatusBar.h"
+#include "platform/ModalRunner.h"
+#include "platform/Prompts.h"
+#include "results/ResultsApi.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr int kLoadTimerId = 1;
+constexpr int kLoadTimerPeriod = 300; // ms
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString AskOpenFileName(const char* filter)
+{
+    return platform::Prompts().OpenFile(QString(), Utf8(filter), QString());
+}
+
+} // namespace
+
+// The loader threads. Their inputs are copies; they write the result first and then, with
+// release ordering, the done flag that the timer reads with acquire ordering.
+void LoadCaseThreadProc(std::string path, unsigned char unified, std::string letters, std::vector<int> steps,
+                        int* result, std::atomic<unsigned char>* done)
+{
+    *result = OpenModel(path, unified, letters, steps);
+    done->store(1, std::memory_order_release);
+}
+
+void LoadRsmThreadProc(std::string path, int* result, std::atomic<unsigned char>* done)
+{
+    *result = OpenRsmModel(path);
+    done->store(1, std::memory_order_release);
+}
+
+void CMainFrame::RegisterLoadingCommands()
+{
+    // While a loader runs the load commands are off, so no second load can start.
+    auto idle = [this](kit::CommandUI& ui) { ui.Enable(!m_loading); };
+    m_commands->Register(IDC_BTN_OPENDATA, [this] { OnBtnOpenData(); }, idle);
+    m_commands->Register(IDC_BTN_OPENSMRY, [this] { LoadResultFiles("s"); }, idle);
+    m_commands->Register(IDC_BTN_OPENGRID, [this] { LoadResultFiles("ei"); }, idle);
+    m_commands->Register(IDC_BTN_OPENSTREAMLINE, [this] { LoadResultFiles("l"); }, idle);
+    m_commands->Register(IDC_BTN_OPENRSM, [this] { LoadResultFiles("RSM"); }, idle);
+}
+
+void CMainFrame::OnBtnOpenData()
+{
+    if (m_loading)
+        return;
+    const QString path =
+        AskOpenFileName("ECLIPSE Model file (*.DATA)|*.DATA|ECLIPSE Model Grid file (*.EGRID)|*.EGRID||");
+    if (path.isEmpty())
+        return;
+
+    std::vector<int> steps;
+    uiDlgFileSelection dialog(this);
+    dialog.m_dataPath = path.toStdString();
+    dialog.m_stepList = &steps;
+    dialog.OnInitDialog();
+    if (platform::RunModal(dialog) != QDialog::Accepted)
+        return;
+    m_loadKqGrid = dialog.m_loadKqGridFlag;
+    m_kqGridPath = dialog.m_kqGridPath;
+    m_kqConnPath = dialog.m_kqConnPath;
+
+    StartLoader([path = path.toStdString(), unified = dialog.m_unified, letters = dialog.m_options,
+                 steps](int* result, std::atomic<unsigned char>* done) {
+        LoadCaseThreadProc(path, unified, letters, steps, result, done);
+    });
+}
+
+void CMainFrame::LoadResultFiles(const std::string& letters)
+{
+    if (m_loading)
+        return;
+    const bool rsm = letters == "RSM";
+    std::string filter;
+    if (rsm) {
+        filter = "Run summary file (*.RSM)|*.RSM|Extend Run summary file (*.PRSM)|*.PRSM||";
+    } else {
+        filter = "ECLIPSE Model file (*.DATA)|*.DATA|";
+        auto has = [&letters](char c) { return letters.find(c) != std::string::npos; };
+        if (has('s'))
+            filter += "Summary Spec file (*.SMSPEC)|*.SMSPEC|";
+        if (has('e'))
+            filter += "EGRID file (*.EGRID)|*.EGRID|";
+        if (has('g'))
+            filter += "GRID file (*.GRID)|*.GRID|";
+        if (has('i'))
+            filter += "INIT file (*.INIT)|*.INIT|";
+        if (has('l'))
+            filter += "SLNSPEC file (*.SLNSPEC)|*.SLNSPEC|";
+        filter += "|";
+    }
+    const QString chosen = AskOpenFileName(filter.c_str());
+    if (chosen.isEmpty())
+        return;
+    const std::string path = chosen.toStdString();
+
+    if (rsm) {
+        StartLoader([path](int* result, std::atomic<unsigned char>* done) { LoadRsmThreadProc(path, result, done); });
+        return;
+    }
+    unsigned char unified = 0;
+    if (letters.find_first_of("egi") == std::string::npos &&
+        platform::MessageBox(Utf8("结果格式是 UNIFOUT（统一文件输出） 还是 MULTIOUT（多文件输出） ？ (OK为UNIFOUT)"),
+                             QString(), platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes)
+        unified = 1;
+    StartLoader([path, unified, letters](int* result, std::atomic<unsigned char>* done) {
+        LoadCaseThreadProc(path, unified, letters, {}, result, done);
+    });
+}
+
+void CMainFrame::StartLoader(std::function<void(int*, std::atomic<unsigned char>*)> proc)
+{
+    // The last worker has been joined when its completion was handled.
+    if (m_loadThread && m_loadThread->joinable())
+        m_loadThread->join();
+    m_loadResult = -1;
+    m_loadDone.store(0, std::memory_order_relaxed);
+    m_loadThread = std::make_shared<std::thread>(std::move(proc), &m_loadResult, &m_loadDone);
+    m_loadProgress = 0;
+    m_loading = 1;
+    if (!m_loadTimer) {
+        m_loadTimer = new QTimer(this);
+        m_loadTimer->setObjectName("load-timer");
+        m_loadTimer->setInterval(kLoadTimerPeriod);
+        connect(m_loadTimer, &QTimer::timeout, this, [this] { OnTimer(kLoadTimerId); });
+    }
+    m_loadTimer->start();
+    m_commands->RequestUpdate();
+}
+
+void CMainFrame::OnTimer(int timerId)
+{
+    if (timerId != kLoadTimerId || !m_loading)
+        return;
+    if (m_loadDone.load(std::memory_order_acquire) != 1) {
+        ShowProgressText(GetLoadingFileName());
+        m_loadProgress += 5;
+        if (m_loadProgress > 100)
+            m_loadProgress = 5;
+        m_wndStatusBar->SetProgress(IDC_PROGRESSBAR, m_loadProgress);
+        return;
+    }
+
+    m_loadTimer->stop();
+    m_loading = 0;
+    m_loadProgress = 100;
+    // The worker has stored its result before the flag; it only has to return now.
+    if (m_loadThread && m_loadThread->joinable())
+        m_loadThread->join();
+    const int result = m_loadResult;
+    if (result < 0) {
+        platform::MessageBox(QString::asprintf("打开文件错误，返回值=%d", result));
+    } else {
+        // The loader's result names the new case, whatever became current since.
+        SelectModel(result);
+        m_wndWorkSpace->m_bShowKqBranch = m_loadKqGrid;
+        // Reading the feature-model grid and connection files belongs to the feature model;
+        // the request is dropped with this load.
+        m_loadKqGrid = 0;
+        m_wndWorkSpace->AddCurrentModel();
+    }
+    ShowProgressText(Utf8("处理完毕").toStdString());
+    m_loadKqGrid = 0;
+    m_wndStatusBar->SetProgress(IDC_PROGRESSBAR, m_loadProgress);
+    m_commands->RequestUpdate();
+}
+
+void CMainFrame::ShowProgressText(const std::string& text)
+{
+    if (QLabel* pane = m_wndStatusBar->FindPane(IDC_PANE_INFO)) {
+        m_wndStatusBar->SetPaneText(IDC_PANE_INFO, QString::fromStdString(text));
+        pane->repaint();
+    }
+}

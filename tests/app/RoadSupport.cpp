@@ -1,0 +1,127 @@
+#include "tests/app/RoadSupport.h"
+
+#include "app/CWorkSpaceBar.h"
+#include "app/Resource.h"
+#include "dialogs/uiDlgFileSelection.h"
+#include "canvas/tlvPlotGrid2D.h"
+#include "kit/ExtendedTree.h"
+#include "kit/RibbonStatusBar.h"
+#include "util/TreeItemKey.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+
+#include <thread>
+
+void RoadTest::SetUp()
+{
+    ShellTest::SetUp();
+    // Dialogs are accepted as they come up: the file-selection dialog with what it found.
+    AnswerDialogsWith([](QDialog& dialog) {
+        // The cases here write unified outputs.
+        if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog))
+            selection->m_unifiedCheck->click();
+        dialog.accept();
+        return dialog.result();
+    });
+}
+
+void RoadTest::StartFullLoad(const std::filesystem::path& path)
+{
+    m_prompts->QueuePath(QString::fromStdString(path.string()));
+    m_ticks.clear();
+    Frame().Commands().Execute(IDC_BTN_OPENDATA);
+    m_loadStartedOffThread = Frame().m_loadThread && Frame().m_loadThread->get_id() != std::this_thread::get_id();
+    auto* timer = Frame().findChild<QTimer*>("load-timer");
+    if (timer && m_tickInterval != timer->interval())
+        timer->setInterval(m_tickInterval);
+    if (timer && !m_recordingTicks) {
+        // Connected after the frame's own handler, so it sees what that tick showed.
+        QObject::connect(timer, &QTimer::timeout, &Frame(),
+                         [this] { m_ticks.push_back({QString::fromStdString(PaneText()), Progress()}); });
+        m_recordingTicks = true;
+    }
+}
+
+bool RoadTest::WaitForLoad(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (Frame().m_loading && clock.elapsed() < timeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    QApplication::processEvents();
+    return !Frame().m_loading;
+}
+
+int RoadTest::LoadCase(const std::filesystem::path& path)
+{
+    StartFullLoad(path);
+    EXPECT_TRUE(WaitForLoad());
+    return Frame().m_loadResult;
+}
+
+std::string RoadTest::PaneText() const
+{
+    return Frame().GetStatusBar().GetPaneText(IDC_PANE_INFO).toStdString();
+}
+
+int RoadTest::Progress() const
+{
+    QProgressBar* bar = Frame().GetStatusBar().FindProgressBar(IDC_PROGRESSBAR);
+    return bar ? bar->value() : -1;
+}
+
+QTreeWidgetItem* RoadTest::TreeItem(const std::string& key) const
+{
+    return Frame().GetWorkSpace().FindItemByKey(key);
+}
+
+void RoadTest::SelectOnly(QTreeWidgetItem* item) const
+{
+    kit::ExtendedTree* tree = Frame().GetWorkSpace().GetTree();
+    tree->clearSelection();
+    if (item)
+        item->setSelected(true);
+}
+
+std::vector<std::string> RoadTest::ChildKeys(QTreeWidgetItem* item) const
+{
+    std::vector<std::string> keys;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        keys.push_back(Frame().GetWorkSpace().GetItemKey(item->child(i)));
+    return keys;
+}
+
+QStringList RoadTest::ChildLabels(QTreeWidgetItem* item) const
+{
+    QStringList labels;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        labels << item->child(i)->text(0);
+    return labels;
+}
+
+std::string SimKey(int caseId, int depth, const std::string& path)
+{
+    std::string key;
+    talven::utils::MakeTreeItemKey(key, "SIM", caseId, depth, path, "@");
+    return key;
+}
+
+std::vector<double> DrawnCellValues()
+{
+    std::vector<double> values;
+    CpondixDoc* document = GetActivePlotDoc();
+    auto* grid = document ? dynamic_cast<talven::canvas::tlvPlotGrid2D*>(document->m_canvas.FindPlotObjectByKind(3)) : nullptr;
+    if (grid)
+        for (const auto& cell : grid->m_cells)
+            values.push_back(cell.value);
+    return values;
+}

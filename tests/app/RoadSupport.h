@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tests/app/ShellFixture.h"
+
+#include "kit/CommandRegistry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class QTreeWidgetItem;
+
+// A started program that loads cases through the ribbon's load commands with scripted answers.
+class RoadTest : public ShellTest {
+protected:
+    // What the load timer showed at each of its ticks.
+    struct Tick {
+        QString text;
+        int progress = 0;
+    };
+
+    void SetUp() override;
+
+    // "全部结果" on path, the file-selection dialog accepted as it comes up.
+    void StartFullLoad(const std::filesystem::path& path);
+    // Runs the event loop until the frame has handled the end of the load; false on timeout.
+    bool WaitForLoad(int timeoutMs = 120000);
+    // Full load to the end; the new case id, or the failure code.
+    int LoadCase(const std::filesystem::path& path);
+
+    std::string PaneText() const;
+    int Progress() const;
+    QTreeWidgetItem* TreeItem(const std::string& key) const;
+    // Selects exactly this item of the results tree.
+    void SelectOnly(QTreeWidgetItem* item) const;
+    std::vector<std::string> ChildKeys(QTreeWidgetItem* item) const;
+    QStringList ChildLabels(QTreeWidgetItem* item) const;
+
+    std::vector<Tick> m_ticks;
+    bool m_loadStartedOffThread = false;
+    bool m_recordingTicks = false;
+    // The load timer's period; tests that watch a load in progress tick faster than 300 ms.
+    int m_tickInterval = 300;
+};
+
+std::string SimKey(int caseId, int depth, const std::string& path);
+// Cell values of the active page's grid object, in drawing order.
+std::vector<double> DrawnCellValues();
