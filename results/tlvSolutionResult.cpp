@@ -192,8 +192,10 @@ int tlvSolutionResult::ReadSolution(std::istream& in, tlvEclDataItem& item, doub
         if (code == kEclRecordCorrupt)
             return code;
         const std::string& keyword = item.m_keyword;
-        if (keyword == "ENDSOL")
+        if (keyword == "ENDSOL") {
+            PrepareOilSaturation(time);
             return 0;
+        }
         if (keyword.empty() || IsSolutionHeader(keyword))
             continue;
         auto property = std::make_unique<tlvSolutionProperty>();
@@ -226,48 +228,86 @@ int tlvSolutionResult::ReadSolution(std::istream& in, tlvEclDataItem& item, doub
     return 0;
 }
 
-void tlvSolutionResult::AddOilSaturation()
+std::unique_ptr<tlvSolutionProperty> tlvSolutionResult::MakeOilSaturation(tlvSolutionProperty* water,
+                                                                          tlvSolutionProperty* gas)
+{
+    const std::vector<float>* sw = water ? water->GetRealArray() : nullptr;
+    const std::vector<float>* sg = gas ? gas->GetRealArray() : nullptr;
+    auto oil = std::make_unique<tlvSolutionProperty>();
+    oil->SetName("SOIL");
+    std::vector<float>& values = *oil->GetRealArray();
+    // One pass over fresh memory: (1 - SWAT) - SGAS where both are held, 1 - SWAT past the end of
+    // a shorter SGAS, 1 - SGAS without SWAT.
+    if (sw) {
+        const std::size_t n = sw->size();
+        const std::size_t both = sg ? std::min(n, sg->size()) : 0;
+        talven::utils::ReserveArrayToFill(values, n);
+        values.resize(n);
+        float* oilValues = values.data();
+        const float* waterValues = sw->data();
+        const float* gasValues = sg ? sg->data() : nullptr;
+        for (std::size_t c = 0; c < both; ++c)
+            oilValues[c] = (1.0f - waterValues[c]) - gasValues[c];
+        for (std::size_t c = both; c < n; ++c)
+            oilValues[c] = 1.0f - waterValues[c];
+    } else if (sg) {
+        const std::size_t n = sg->size();
+        talven::utils::ReserveArrayToFill(values, n);
+        values.resize(n);
+        float* oilValues = values.data();
+        const float* gasValues = sg->data();
+        for (std::size_t c = 0; c < n; ++c)
+            oilValues[c] = 1.0f - gasValues[c];
+    }
+    return oil;
+}
+
+void tlvSolutionResult::PrepareOilSaturation(double time)
 {
     tlvSolutionPropertyArray* swat = m_propertyArrays.Find("SWAT");
     tlvSolutionPropertyArray* sgas = m_propertyArrays.Find("SGAS");
     if (!swat && !sgas)
         return;
+    if (tlvSolutionPropertyArray* soil = m_propertyArrays.Find("SOIL"); soil && soil->FindAtTime(time))
+        return;
+    for (const PendingOil& pending : m_pendingOil)
+        if (pending.time == time)
+            return;
+    tlvSolutionProperty* water = swat ? swat->FindAtTime(time) : nullptr;
+    tlvSolutionProperty* gas = sgas ? sgas->FindAtTime(time) : nullptr;
+    m_pendingOil.push_back({time, water, gas, MakeOilSaturation(water, gas)});
+}
+
+void tlvSolutionResult::AddOilSaturation()
+{
+    tlvSolutionPropertyArray* swat = m_propertyArrays.Find("SWAT");
+    tlvSolutionPropertyArray* sgas = m_propertyArrays.Find("SGAS");
+    if (!swat && !sgas) {
+        m_pendingOil.clear();
+        return;
+    }
     tlvSolutionPropertyArray* soil = m_propertyArrays.Find("SOIL");
     if (!soil) {
         m_propertyArrays.Add("SOIL", std::make_unique<tlvSolutionPropertyArray>("SOIL"));
         soil = m_propertyArrays.Back();
     }
+    std::size_t next = 0; // the steps' pending arrays come in step order
     for (const double t : m_stepTimes) {
         if (soil->FindAtTime(t))
             continue;
         tlvSolutionProperty* water = swat ? swat->FindAtTime(t) : nullptr;
         tlvSolutionProperty* gas = sgas ? sgas->FindAtTime(t) : nullptr;
-        const std::vector<float>* sw = water ? water->GetRealArray() : nullptr;
-        const std::vector<float>* sg = gas ? gas->GetRealArray() : nullptr;
-        // Built from a copy of one saturation and finished in place: one pass over fresh memory.
-        auto oil = std::make_unique<tlvSolutionProperty>();
-        oil->SetName("SOIL");
-        std::vector<float>& values = *oil->GetRealArray();
-        if (sw) {
-            talven::utils::ReserveArrayToFill(values, sw->size());
-            values.assign(sw->begin(), sw->end());
-            for (float& value : values)
-                value = 1.0f - value;
-        }
-        if (sg) {
-            if (!sw) {
-                talven::utils::ReserveArrayToFill(values, sg->size());
-                values.assign(sg->size(), 1.0f);
+        std::unique_ptr<tlvSolutionProperty> oil;
+        for (std::size_t n = 0; n < m_pendingOil.size() && !oil; ++n) {
+            PendingOil& pending = m_pendingOil[(next + n) % m_pendingOil.size()];
+            if (pending.oil && pending.time == t && pending.water == water && pending.gas == gas) {
+                oil = std::move(pending.oil);
+                next = (next + n + 1) % m_pendingOil.size();
             }
-            // Arrays of different lengths are combined over the cells both hold.
-            const std::size_t n = std::min(values.size(), sg->size());
-            float* oilValues = values.data();
-            const float* gasValues = sg->data();
-            for (std::size_t c = 0; c < n; ++c)
-                oilValues[c] -= gasValues[c];
         }
-        soil->AddProperty(t, std::move(oil));
+        soil->AddProperty(t, oil ? std::move(oil) : MakeOilSaturation(water, gas));
     }
+    m_pendingOil.clear();
     for (std::size_t i = 0; i < m_lgrResults.Size(); ++i)
         if (tlvSolutionResult* lgr = m_lgrResults.At(i))
             lgr->AddOilSaturation();

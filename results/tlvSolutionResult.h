@@ -34,7 +34,8 @@ public:
     // The load of a case: every restart file in order, whatever each returns, then the oil
     // saturation. progress is told the name of each file before it is read.
     void ReadFiles(const std::vector<std::string>& files, const std::function<void(const std::string&)>& progress);
-    // SOIL = 1 - SWAT - SGAS at every step that has no SOIL of its own; local grids too.
+    // SOIL = 1 - SWAT - SGAS at every step that has no SOIL of its own; local grids too. The
+    // arrays of a step already worked out at the end of its solution are taken as they are.
     void AddOilSaturation();
     // Days of the first step whose date text equals text exactly; -999 when none does.
     double GetDaysAtDate(const std::string& text) const;
@@ -95,6 +96,15 @@ public:
     std::vector<double> m_xcon;
 
 private:
+    // The oil saturation of one step, worked out when its solution ends, while its water and gas
+    // saturations are still in the cache; AddOilSaturation takes it when the same two arrays are
+    // the ones it finds for that time.
+    struct PendingOil {
+        double time = 0.0;
+        const tlvSolutionProperty* water = nullptr; // compared, never read
+        const tlvSolutionProperty* gas = nullptr;
+        std::unique_ptr<tlvSolutionProperty> oil;
+    };
     // What one file's record loop keeps between records.
     struct ReadState {
         double time = 0.0;
@@ -104,6 +114,12 @@ private:
     int ReadRecords(std::istream& in, tlvEclDataItem& item, const tlvSimDataEncode& encode);
     void ReadIntehead(tlvEclDataItem& item, ReadState& state, const tlvSimDataEncode& encode);
     int ReadSolution(std::istream& in, tlvEclDataItem& item, double time);
+    void PrepareOilSaturation(double time);
+    // 1 - SWAT - SGAS over the cells both hold; either may be absent.
+    static std::unique_ptr<tlvSolutionProperty> MakeOilSaturation(tlvSolutionProperty* water,
+                                                                  tlvSolutionProperty* gas);
+
+    std::vector<PendingOil> m_pendingOil;
     bool ReadWellArray(tlvEclDataItem& item, const std::string& keyword, bool reorderedStep,
                        const tlvSimDataEncode& encode);
 };
