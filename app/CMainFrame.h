@@ -139,6 +139,7 @@ private:
     void RegisterPendingCommands();
     void RegisterLoadingCommands();
     void RegisterPageCommands();
+    int PlotSelectedCurves(int mode);
     // Resets the hand-over, starts the loader thread on proc (which holds copies of its
     // inputs and writes only the result and the done flag) and the timer that polls it.
     void StartLoader(std::function<void(int*, std::atomic<unsigned char>*)> proc);

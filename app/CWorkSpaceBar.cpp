@@ -187,33 +187,35 @@ void CWorkSpaceBar::OnContextMenu(const QPoint& globalPos)
         menu->exec(QCursor::pos());
 }
 
-void CWorkSpaceBar::OnKqShowHide(int show)
+bool CWorkSpaceBar::ParseContextKey(tlvTreeItemKeyRecord& record) const
 {
     if (!m_contextItem)
-        return;
+        return false;
     const std::string key = GetItemKey(m_contextItem);
-    tlvTreeItemKeyRecord record;
     if (ParseTreeItemKey(key, record, "@") != 0) {
         platform::MessageBox(QString::fromStdString(key));
-        return;
+        return false;
     }
+    return true;
+}
+
+void CWorkSpaceBar::OnKqShowHide(int show)
+{
+    tlvTreeItemKeyRecord record;
+    if (!ParseContextKey(record))
+        return;
     // Showing and hiding feature-model results belongs to the feature-model pages.
     (void)show;
 }
 
 void CWorkSpaceBar::ReloadModelData()
 {
-    if (!m_contextItem)
-        return;
     CMainFrame* frame = GetMainFrame();
     if (frame && frame->m_loading)
         return;
-    const std::string key = GetItemKey(m_contextItem);
     tlvTreeItemKeyRecord record;
-    if (ParseTreeItemKey(key, record, "@") != 0) {
-        platform::MessageBox(QString::fromStdString(key));
+    if (!ParseContextKey(record))
         return;
-    }
     if (g_resModelManager->SelectModel(record.id) != record.id) {
         platform::MessageBox(QString::fromUtf8("默认数据出错，请检查数据后重试"));
         return;

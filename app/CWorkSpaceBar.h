@@ -15,6 +15,9 @@ class QTreeWidgetItem;
 namespace kit {
 class ExtendedTree;
 }
+namespace talven::utils {
+struct tlvTreeItemKeyRecord;
+}
 
 // Commands of the results tree's context menus.
 inline constexpr int ID_SIMTREE_KQSHOW = 32906;
@@ -70,6 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The key of the context item split into its four fields; false (after showing a key of
+    // another form) when there is none.
+    bool ParseContextKey(talven::utils::tlvTreeItemKeyRecord& record) const;
     // A new last child of parent with its label, image number and key.
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const std::string& label, int image, const std::string& key);
     void BuildGridBranch(QTreeWidgetItem* root, int caseId);

@@ -119,25 +119,28 @@ int CMainFrame::CollectSelectedCurves(std::vector<tlvTreeItemData>& curves)
     return static_cast<int>(curves.size());
 }
 
-int CMainFrame::PlotCurvesPerViewport()
+// The curves of the tree selection for a line plot; -2 (after saying so) when there is none.
+int CMainFrame::PlotSelectedCurves(int mode)
 {
     std::vector<tlvTreeItemData> curves;
     if (CollectSelectedCurves(curves) == 0) {
         platform::MessageBox(Utf8("未选择有效的曲线参数，请重新选择"));
         return -2;
     }
-    // The line-plot pages draw the curves; until they are here the selection goes nowhere.
+    // The line-plot pages draw the curves (one viewport each in mode 0, all in one new
+    // viewport in mode 1); until they are here the selection goes nowhere.
+    (void)mode;
     return -1;
+}
+
+int CMainFrame::PlotCurvesPerViewport()
+{
+    return PlotSelectedCurves(0);
 }
 
 int CMainFrame::PlotCurvesInNewViewport()
 {
-    std::vector<tlvTreeItemData> curves;
-    if (CollectSelectedCurves(curves) == 0) {
-        platform::MessageBox(Utf8("未选择有效的曲线参数，请重新选择"));
-        return -2;
-    }
-    return -1;
+    return PlotSelectedCurves(1);
 }
 
 void CMainFrame::RegisterPageCommands()

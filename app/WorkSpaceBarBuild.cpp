@@ -151,15 +151,21 @@ void CWorkSpaceBar::BuildSummaryBranch(QTreeWidgetItem* root, int caseId)
     QTreeWidgetItem* summary = AddItem(root, Utf8("动态曲线"), 4, Sim(caseId, 2, "SUMMARY"));
     std::vector<std::string> names, keywords;
 
+    // One item per name below the heading, each with a leaf per keyword of that name.
+    auto addNamed = [&](QTreeWidgetItem* heading, const std::string& headingPath, int image,
+                        const std::vector<std::string>& list, auto keywordsOf) {
+        for (const std::string& name : list) {
+            const std::string path = headingPath + "@" + name;
+            QTreeWidgetItem* item = AddItem(heading, name, image, Sim(caseId, 4, path));
+            keywordsOf(name, keywords);
+            for (const std::string& keyword : keywords)
+                AddItem(item, keyword, 7, Sim(caseId, 5, path + "@" + keyword));
+        }
+    };
+
     QTreeWidgetItem* groups = AddItem(summary, Utf8("井组"), 6, Sim(caseId, 3, "SUMMARY@GROUPS"));
     GetGroupNames(names);
-    for (const std::string& group : names) {
-        const std::string path = "SUMMARY@GROUPS@" + group;
-        QTreeWidgetItem* item = AddItem(groups, group, 6, Sim(caseId, 4, path));
-        GetGroupKeywords(group, keywords);
-        for (const std::string& keyword : keywords)
-            AddItem(item, keyword, 7, Sim(caseId, 5, path + "@" + keyword));
-    }
+    addNamed(groups, "SUMMARY@GROUPS", 6, names, GetGroupKeywords);
 
     QTreeWidgetItem* wells = AddItem(summary, Utf8("井"), 5, Sim(caseId, 3, "SUMMARY@WELLS"));
     tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
@@ -187,13 +193,7 @@ void CWorkSpaceBar::BuildSummaryBranch(QTreeWidgetItem* root, int caseId)
 
     QTreeWidgetItem* aquifers = AddItem(summary, Utf8("水体"), 9, Sim(caseId, 3, "SUMMARY@AQUIFERS"));
     GetAquiferNames(names);
-    for (const std::string& aquifer : names) {
-        const std::string path = "SUMMARY@AQUIFERS@" + aquifer;
-        QTreeWidgetItem* item = AddItem(aquifers, aquifer, 9, Sim(caseId, 4, path));
-        GetAquiferKeywords(aquifer, keywords);
-        for (const std::string& keyword : keywords)
-            AddItem(item, keyword, 7, Sim(caseId, 5, path + "@" + keyword));
-    }
+    addNamed(aquifers, "SUMMARY@AQUIFERS", 9, names, GetAquiferKeywords);
 
     QTreeWidgetItem* misc = AddItem(summary, Utf8("其它"), 20, Sim(caseId, 3, "SUMMARY@MISC"));
     GetMiscKeywords(keywords);
