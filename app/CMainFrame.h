@@ -25,6 +25,7 @@ class CWorkSpaceBar;
 class CWorkSpaceBar2;
 class COutputBar;
 class CBCGPPropBar;
+class tlvReservoirModel;
 
 namespace talven::utils {
 class tlvTreeItemData;
@@ -97,6 +98,10 @@ public:
     void LoadResultFiles(const std::string& letters);
     void OnTimer(int timerId);
     void ShowProgressText(const std::string& text);
+    // Reads every file of a loaded case again on the loader thread, into new parts that the
+    // case takes only when the reading succeeded; done gets the code at completion. False
+    // when a load runs or no loaded case has the id.
+    bool ReloadCase(int caseId, std::function<void(int)> done);
 
     // Page opening from the results tree: 0, or the builder's non-zero result.
     int OpenGridMapPage(int caseId, const std::string& propertyName, int propertyKind);
@@ -124,6 +129,10 @@ public:
     std::shared_ptr<std::thread> m_loadThread;
     // Timer 1 of the frame: polls the loader every 300 ms.
     QTimer* m_loadTimer = nullptr;
+    // The parts a reload reads, the case that takes them and who hears of the end.
+    std::shared_ptr<tlvReservoirModel> m_reloadModel;
+    int m_reloadCaseId = 0;
+    std::function<void(int)> m_reloadDone;
     // The keyword book: empty until the first reload.
     std::shared_ptr<tlvEclKeywordFile> m_keywordBook;
 
@@ -140,6 +149,8 @@ private:
     void RegisterLoadingCommands();
     void RegisterPageCommands();
     int PlotSelectedCurves(int mode);
+    // Hands the parts of a finished reload to its case and reports the code.
+    void FinishReload(int result);
     // Resets the hand-over, starts the loader thread on proc (which holds copies of its
     // inputs and writes only the result and the done flag) and the timer that polls it.
     void StartLoader(std::function<void(int*, std::atomic<unsigned char>*)> proc);

@@ -5,6 +5,7 @@
 #include "kit/ExtendedTree.h"
 #include "pages/CpondixView.h"
 #include "platform/Prompts.h"
+#include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 #include "util/TreeItemKey.h"
 
@@ -220,15 +221,22 @@ void CWorkSpaceBar::ReloadModelData()
         platform::MessageBox(QString::fromUtf8("默认数据出错，请检查数据后重试"));
         return;
     }
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
-    if (!model || model->LoadAllFiles() < 0) {
-        platform::MessageBox(QString::fromUtf8("重新加载数据时出错，请检查后重试"));
-        return;
-    }
     QTreeWidgetItem* root = m_contextItem;
     while (root->parent())
         root = root->parent();
-    DeleteChildItems(root);
-    // The rebuild reads the case's parts afresh: the reload replaced every one of them.
-    BuildResultsTree(root);
+    const std::string rootKey = GetItemKey(root);
+    const int caseId = record.id;
+    // The files are read on the loader thread; the branch is rebuilt when they are in.
+    const bool started = frame && frame->ReloadCase(caseId, [this, rootKey, caseId](int code) {
+        QTreeWidgetItem* item = FindItemByKey(rootKey);
+        if (code < 0 || !item || SelectModel(caseId) != caseId) {
+            platform::MessageBox(QString::fromUtf8("重新加载数据时出错，请检查后重试"));
+            return;
+        }
+        DeleteChildItems(item);
+        // The rebuild reads the case's parts afresh: the reload replaced every one of them.
+        BuildResultsTree(item);
+    });
+    if (!started)
+        platform::MessageBox(QString::fromUtf8("重新加载数据时出错，请检查后重试"));
 }

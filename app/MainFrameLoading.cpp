@@ -9,6 +9,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/Prompts.h"
 #include "results/ResultsApi.h"
+#include "results/tlvResModelManager.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -124,6 +125,28 @@ void CMainFrame::LoadResultFiles(const std::string& letters)
     });
 }
 
+bool CMainFrame::ReloadCase(int caseId, std::function<void(int)> done)
+{
+    tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
+    if (m_loading || !model)
+        return false;
+    // The loader reads into a case of its own, so pages and the tree keep reading the old parts
+    // on this thread until the new ones are complete.
+    auto fresh = std::make_shared<tlvReservoirModel>();
+    fresh->m_fileSet = std::make_shared<tlvEclResultFile>(*model->m_fileSet);
+    fresh->SetName(model->GetName());
+    fresh->SetCaseName(model->GetCaseName());
+    fresh->SetCasePath(model->GetCasePath());
+    m_reloadModel = fresh;
+    m_reloadCaseId = caseId;
+    m_reloadDone = std::move(done);
+    StartLoader([fresh](int* result, std::atomic<unsigned char>* finished) {
+        *result = fresh->LoadAllFiles();
+        finished->store(1, std::memory_order_release);
+    });
+    return true;
+}
+
 void CMainFrame::StartLoader(std::function<void(int*, std::atomic<unsigned char>*)> proc)
 {
     // The last worker has been joined when its completion was handled.
@@ -149,7 +172,7 @@ void CMainFrame::OnTimer(int timerId)
     if (timerId != kLoadTimerId || !m_loading)
         return;
     if (m_loadDone.load(std::memory_order_acquire) != 1) {
-        ShowProgressText(GetLoadingFileName());
+        ShowProgressText(m_reloadModel ? m_reloadModel->GetLoadingFileName() : GetLoadingFileName());
         m_loadProgress += 5;
         if (m_loadProgress > 100)
             m_loadProgress = 5;
@@ -164,7 +187,9 @@ void CMainFrame::OnTimer(int timerId)
     if (m_loadThread && m_loadThread->joinable())
         m_loadThread->join();
     const int result = m_loadResult;
-    if (result < 0) {
+    if (m_reloadModel) {
+        FinishReload(result);
+    } else if (result < 0) {
         platform::MessageBox(QString::asprintf("打开文件错误，返回值=%d", result));
     } else {
         // The loader's result names the new case, whatever became current since.
@@ -179,6 +204,24 @@ void CMainFrame::OnTimer(int timerId)
     m_loadKqGrid = 0;
     m_wndStatusBar->SetProgress(IDC_PROGRESSBAR, m_loadProgress);
     m_commands->RequestUpdate();
+}
+
+void CMainFrame::FinishReload(int result)
+{
+    const std::shared_ptr<tlvReservoirModel> fresh = std::move(m_reloadModel);
+    const std::function<void(int)> done = std::move(m_reloadDone);
+    m_reloadModel.reset();
+    m_reloadDone = nullptr;
+    tlvReservoirModel* model = g_resModelManager->FindModel(m_reloadCaseId);
+    if (result >= 0 && model) {
+        // Every part is replaced: whoever held one of the old parts has to fetch it again.
+        model->m_geologicalModel = fresh->m_geologicalModel;
+        model->m_summary = fresh->m_summary;
+        model->m_solution = fresh->m_solution;
+        model->m_streamLines = fresh->m_streamLines;
+    }
+    if (done)
+        done(model ? result : -1);
 }
 
 void CMainFrame::ShowProgressText(const std::string& text)

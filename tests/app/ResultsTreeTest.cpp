@@ -13,12 +13,14 @@
 #include "kit/ReportList.h"
 #include "pages/CpondixView.h"
 #include "results/ResultsApi.h"
+#include "results/tlvResModelManager.h"
 #include "tests/support/SharedData.h"
 #include "util/TreeItemKey.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -219,9 +221,17 @@ TEST_F(ResultsTreeTest, ReloadRebuildsTheBranchUnderTheSameCaseAndIsOffDuringALo
     std::vector<std::string> keysBefore;
     for (QTreeWidgetItemIterator it(root); *it; ++it)
         keysBefore.push_back(Pane().GetItemKey(*it));
+    tlvReservoirModel* model = g_resModelManager->FindModel(m_caseId);
+    const tlvGeologicalModel* oldGrid = model->m_geologicalModel.get();
     std::unique_ptr<QMenu> menu = Pane().CreateContextMenu(Item(1, "SOLUTION"));
     FindAction(*menu, ID_SIMTREE_RELOAD)->trigger();
+    // The files are read on the loader thread; the old branch stays until they are in.
+    EXPECT_EQ(Frame().m_loading, 1);
+    EXPECT_EQ(root->child(0)->text(0), QString::fromUtf8("地质模型"));
+    ASSERT_TRUE(WaitForLoad());
     EXPECT_TRUE(m_prompts->Messages().isEmpty());
+    ASSERT_NE(model->m_geologicalModel, nullptr);
+    EXPECT_NE(model->m_geologicalModel.get(), oldGrid);
     EXPECT_EQ(Item(0, "ROOT"), root);
     EXPECT_EQ(Pane().m_contextItem, nullptr);
     std::vector<std::string> keysAfter;
@@ -238,6 +248,41 @@ TEST_F(ResultsTreeTest, ReloadRebuildsTheBranchUnderTheSameCaseAndIsOffDuringALo
     Pane().ReloadModelData();
     EXPECT_EQ(root->child(0), firstChild);
     ASSERT_TRUE(WaitForLoad());
+}
+
+TEST_F(RoadTest, AReloadThatFailsKeepsTheCaseAndItsBranchAsTheyWere)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path copy = std::filesystem::path(folder.path().toStdString());
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::FixtureDir() / "cp3x2x2"))
+        std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+    const int caseId = LoadCase(copy / "CP3X2X2.DATA");
+    ASSERT_GT(caseId, 0);
+    tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
+    const tlvSolutionResult* solution = model->m_solution.get();
+    ASSERT_NE(solution, nullptr);
+    QTreeWidgetItem* root = TreeItem(SimKey(caseId, 0, "ROOT"));
+    const QTreeWidgetItem* firstChild = root->child(0);
+
+    std::filesystem::remove(copy / "CP3X2X2.EGRID");
+    m_prompts->Clear();
+    Frame().GetWorkSpace().CreateContextMenu(root);
+    Frame().GetWorkSpace().ReloadModelData();
+    ASSERT_TRUE(WaitForLoad());
+    EXPECT_EQ(m_prompts->Messages(), QStringList{QString::fromUtf8("重新加载数据时出错，请检查后重试")});
+    EXPECT_EQ(model->m_solution.get(), solution);
+    EXPECT_EQ(root->child(0), firstChild);
+
+    // An id no loaded case has.
+    m_prompts->Clear();
+    QTreeWidgetItem stray;
+    Frame().GetWorkSpace().SetItemKey(&stray, "SIM@999@0@ROOT");
+    Frame().GetWorkSpace().m_contextItem = &stray;
+    Frame().GetWorkSpace().ReloadModelData();
+    Frame().GetWorkSpace().m_contextItem = nullptr;
+    EXPECT_EQ(m_prompts->Messages(), QStringList{QString::fromUtf8("默认数据出错，请检查数据后重试")});
+    EXPECT_EQ(Frame().m_loading, 0);
 }
 
 TEST_F(ResultsTreeTest, StepCommandsRespectTheViewAndAnEmptySelection)
