@@ -8,6 +8,7 @@
 
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
+#include "util/LargeArrays.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +220,62 @@ void BM_OpenCaseWithGridAndInit(benchmark::State& state)
     state.counters["peak_per_array"] = memory.arrayBytes > 0 ? memory.peakBytes / memory.arrayBytes : 0.0;
 }
 BENCHMARK(BM_OpenCaseWithGridAndInit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// What any open of the case costs at the least: both files read through one reused buffer (no
+// array of their own, nothing decoded), and the memory the open holds afterwards (every array,
+// the cell geometry, the active map and list) made fresh, with the same huge-page advice, and
+// written once. Beside the open, it shows how much of the open's time is this floor.
+void BM_FloorReadFilesAndWriteHeldMemory(benchmark::State& state)
+{
+    const std::string& base = Base();
+    if (base.empty()) {
+        state.SkipWithError("no case");
+        return;
+    }
+    std::cout.setstate(std::ios::failbit);
+    g_resModelManager = std::make_shared<tlvResModelManager>();
+    if (OpenModel(base + ".DATA", 1, "ei", {}) != 1) {
+        state.SkipWithError("open failed");
+        return;
+    }
+    std::vector<std::size_t> heldBytes;
+    {
+        const tlvGeologicalModel& grid = *g_resModelManager->GetCurrentModel()->m_geologicalModel;
+        for (const std::size_t count : {grid.m_coord->size(), grid.m_zcorn->size(), grid.m_actnum->size(),
+                                        grid.m_activeMap.size(), grid.m_activeList.size()})
+            heldBytes.push_back(4 * count);
+        for (std::size_t p = 0; p < grid.m_realProperties.Size(); ++p)
+            heldBytes.push_back(4 * std::size_t(grid.m_realProperties.At(p)->GetCount()));
+        for (std::size_t p = 0; p < grid.m_intProperties.Size(); ++p)
+            heldBytes.push_back(4 * std::size_t(grid.m_intProperties.At(p)->GetCount()));
+        heldBytes.push_back(sizeof(tlvCellGeometry) * std::size_t(grid.m_cellCount));
+    }
+    g_resModelManager = std::make_shared<tlvResModelManager>();
+    std::cout.clear();
+    std::vector<char> buffer(std::size_t(1) << 20);
+    double held = 0;
+    for (auto _ : state) {
+        for (const char* extension : {".EGRID", ".INIT"}) {
+            std::ifstream in(base + extension, std::ios::binary);
+            while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) {
+            }
+        }
+        std::vector<std::vector<float>> arrays;
+        held = 0;
+        for (const std::size_t bytes : heldBytes) {
+            std::vector<float>& array = arrays.emplace_back();
+            talven::utils::ReserveArrayToFill(array, bytes / 4);
+            array.resize(bytes / 4, 1.0f);
+            held += double(bytes);
+        }
+        benchmark::DoNotOptimize(arrays.data());
+        state.PauseTiming();
+        arrays.clear();
+        state.ResumeTiming();
+    }
+    state.counters["held_MB"] = held / 1e6;
+}
+BENCHMARK(BM_FloorReadFilesAndWriteHeldMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_OpmReadersLoadTheSameArrays(benchmark::State& state)
 {
