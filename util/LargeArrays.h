@@ -20,19 +20,24 @@ constexpr std::size_t kPopulatedArrayBytes = std::size_t(256) << 10;
 // set, makes the pages of the range present. The contents are unchanged.
 void AdviseArrayStorage(void* data, std::size_t bytes, bool populate);
 
-// reserve(count) with the huge-page advice, for an array that may stay partly empty.
+// reserve(count) with the huge-page advice, for an array that may stay partly empty. Storage the
+// array already had is left as it is: it was advised, or written, before.
 template <typename T, typename Allocator>
 void ReserveLargeArray(std::vector<T, Allocator>& values, std::size_t count)
 {
+    if (count <= values.capacity())
+        return;
     values.reserve(count);
     AdviseArrayStorage(values.data(), values.capacity() * sizeof(T), false);
 }
 
 // reserve(count) for an array whose count values are written next: the advice, and the pages of
-// the reserved room made present. Only for a count that the data is known to fill.
+// the new room made present. Only for a count that the data is known to fill.
 template <typename T, typename Allocator>
 void ReserveArrayToFill(std::vector<T, Allocator>& values, std::size_t count)
 {
+    if (count <= values.capacity())
+        return;
     values.reserve(count);
     AdviseArrayStorage(values.data(), count * sizeof(T), true);
 }
