@@ -2,6 +2,7 @@
 
 #include "canvas/render/tlvCanvasRendererGDIPlus.h"
 #include "canvas/render/tlvPaintTarget.h"
+#include "platform/ModalRunner.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -189,5 +190,5 @@ void CpondixView::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(*p); });
-    preview.exec();
+    platform::RunModal(preview);
 }

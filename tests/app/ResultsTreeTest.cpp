@@ -18,6 +18,7 @@
 #include "util/TreeItemKey.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -352,4 +353,17 @@ TEST_F(ResultsTreeTest, DraggingSummaryItemsEntersPickModeOnlyOverALinePlot)
     EXPECT_TRUE(Pane().OnBeginDrag());
     EXPECT_EQ(GetActivePlotView()->m_pickMode, 1);
     EXPECT_EQ(Pane().m_bDragging, 1);
+}
+
+TEST_F(ResultsTreeTest, PrintPreviewOfAGridMapIsAModalDialogOfTheProgram)
+{
+    SelectOnly(Item(3, "GEOGRID@INITPROP@PORO"));
+    ASSERT_TRUE(Pane().OnItemDblClick());
+    QString shown;
+    AnswerDialogsWith([&shown](QDialog& dialog) {
+        shown = dialog.metaObject()->className();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(Run(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(shown, "QPrintPreviewDialog");
 }
