@@ -137,7 +137,9 @@ void tlvPlotObject::AdjustAspect()
         return;
     const double dx = m_xAxis->m_max - m_xAxis->m_min;
     const double dy = m_yAxis->m_max - m_yAxis->m_min;
-    if (dx / dy > 1.0) {
+    // The range that is narrow for the box's shape is widened, so the data always stays in view:
+    // data wider than the box (dx / dy above r) gets a taller y range, otherwise a wider x range.
+    if (dx / dy > r) {
         const double middle = (m_yAxis->m_min + m_yAxis->m_max) * 0.5;
         m_yAxis->m_min = middle - dx / 2.0 / r;
         m_yAxis->m_max = middle + dx / 2.0 / r;

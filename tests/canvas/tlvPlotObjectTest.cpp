@@ -105,6 +105,18 @@ TEST(PlotObject, AspectAdjustmentRecentresTheNarrowerRange)
         EXPECT_DOUBLE_EQ(object.YAxis().m_min, c.ey0);
         EXPECT_DOUBLE_EQ(object.YAxis().m_max, c.ey1);
     }
+    // A box twice as wide as tall: data 1.5 times as wide as tall is widened in x, never cut in y.
+    viewport.m_aspectFactor = 2.0;
+    {
+        tlvPlotObject object(1);
+        object.m_viewport = &viewport;
+        object.SetRanges(0, 15, 0, 10);
+        object.AdjustAspect();
+        EXPECT_DOUBLE_EQ(object.XAxis().m_min, -2.5);
+        EXPECT_DOUBLE_EQ(object.XAxis().m_max, 17.5);
+        EXPECT_DOUBLE_EQ(object.YAxis().m_min, 0);
+        EXPECT_DOUBLE_EQ(object.YAxis().m_max, 10);
+    }
     // A lock switched on before any layout has no factor yet: nothing changes.
     viewport.m_aspectFactor = 0.0;
     tlvPlotObject object(1);
