@@ -342,6 +342,29 @@ TEST(RestartReader, DamagedAndMissingFiles)
     EXPECT_EQ(skipped.GetStepCount(), 2u);
 }
 
+TEST(RestartReader, OilSaturationOfARepeatedStepTimeComesFromTheArraysFoundAtThatTime)
+{
+    // Two steps under one time (a file read twice, or a repeated report): the one SOIL made for
+    // that time comes from the SWAT and SGAS that lookups at that time find, the first step's.
+    std::ostringstream out;
+    EclRecordWriter w(out);
+    WriteStep(w, 1, 31.0, 1, 2, 2015, kWells, {}, {0.2f, 0.3f, 0.4f});
+    WriteStep(w, 2, 31.0, 1, 2, 2015, kWells, {}, {0.5f, 0.6f, 0.7f});
+    tlvSolutionResult result;
+    ASSERT_EQ(Read(result, out.str()), 0);
+    result.AddOilSaturation();
+    tlvSolutionPropertyArray* oil = result.FindPropertyArray("SOIL");
+    ASSERT_NE(oil, nullptr);
+    ASSERT_EQ(oil->Size(), 1u);
+    const std::vector<float>& soil = *oil->FindAtTime(31.0)->GetRealArray();
+    const std::vector<float>& sw = *result.FindPropertyArray("SWAT")->FindAtTime(31.0)->GetRealArray();
+    const std::vector<float>& sg = *result.FindPropertyArray("SGAS")->FindAtTime(31.0)->GetRealArray();
+    ASSERT_EQ(soil.size(), sw.size());
+    EXPECT_FLOAT_EQ(sw[0], 0.2f);
+    for (std::size_t c = 0; c < soil.size(); ++c)
+        EXPECT_FLOAT_EQ(soil[c], 1.0f - sw[c] - (c < sg.size() ? sg[c] : 0.0f)) << c;
+}
+
 TEST(RestartReader, FilesAccumulateStepsInOrder)
 {
     gridtest::TempDir dir;
