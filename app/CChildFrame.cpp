@@ -1,15 +1,12 @@
 #include "app/CChildFrame.h"
 
-#include "app/pdxIPlotDocument.h"
+#include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-CChildFrame::CChildFrame(QWidget* view, pdxIPlotDocument* document, std::unique_ptr<pdxIPlotDocument> ownedDocument,
-                         QWidget* parent)
-    : QWidget(parent), m_ownedDocument(std::move(ownedDocument)), m_view(view),
-      m_document(document ? document : m_ownedDocument.get())
+CChildFrame::CChildFrame(QWidget* view, QWidget* parent) : QWidget(parent), m_view(view)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -19,10 +16,6 @@ CChildFrame::CChildFrame(QWidget* view, pdxIPlotDocument* document, std::unique_
         setFocusProxy(m_view);
     }
 }
-
-// The view is a child widget and goes with the window, after what is owned here, which may
-// refer to the view's document but is never referred to by it.
-CChildFrame::~CChildFrame() = default;
 
 CpondixView* CChildFrame::GetPlotView() const
 {
@@ -56,7 +49,8 @@ bool CChildFrame::RunViewCommand(int id)
 
 void CChildFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_document && !m_document->CanCloseFrame()) {
+    CpondixDoc* document = GetPlotDocument();
+    if (document && !document->CanCloseFrame()) {
         event->ignore();
         return;
     }

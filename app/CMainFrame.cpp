@@ -8,7 +8,7 @@
 #include "app/CWorkSpaceBar2.h"
 #include "app/CpondixApp.h"
 #include "app/Resource.h"
-#include "app/pdxPlotDocumentAdapter.h"
+#include "canvas/tlvViewport.h"
 #include "deck/tlvEclKeywordFile.h"
 #include "deck/tlvXMLEclDataset.h"
 #include "pages/CpondixDoc.h"
@@ -55,6 +55,13 @@ constexpr int kOutputPaneSize = 150;
 QString Utf8(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// The vertical scale of the page's first viewport; 1 without a viewport.
+double VerticalScale(const CpondixDoc& document)
+{
+    const talven::canvas::tlvViewport* viewport = document.m_canvas.GetViewport(0);
+    return viewport ? viewport->m_yUnitWeight : 1.0;
 }
 
 } // namespace
@@ -197,21 +204,19 @@ kit::DockingPane* CMainFrame::FindPane(int id) const
     return nullptr;
 }
 
-CChildFrame* CMainFrame::AddDocumentWindow(QWidget* view, pdxIPlotDocument* document,
-                                           std::unique_ptr<pdxIPlotDocument> ownedDocument, const QString& title)
+CChildFrame* CMainFrame::AddDocumentWindow(QWidget* view, const QString& title)
 {
-    auto* child = new CChildFrame(view ? view : new QWidget, document, std::move(ownedDocument));
+    auto* child = new CChildFrame(view ? view : new QWidget);
     m_mdiArea->AddChild(child, title);
     return child;
 }
 
 CChildFrame* CMainFrame::OpenPlotWindow(std::unique_ptr<CpondixDoc> document, const QString& title)
 {
-    CpondixDoc& fields = *document;
-    if (fields.GetTitle().empty())
-        fields.SetTitle(title.toStdString());
+    if (document->GetTitle().empty())
+        document->SetTitle(title.toStdString());
     auto* view = new CpondixView(std::move(document));
-    CChildFrame* child = AddDocumentWindow(view, nullptr, std::make_unique<pdxPlotDocumentAdapter>(fields), title);
+    CChildFrame* child = AddDocumentWindow(view, title);
     child->SetViewCommand(ID_FILE_PRINT_PREVIEW, [view] { view->PrintPreview(); });
     child->SetViewCommand(ID_FILE_PRINT, [view] {
         QPrinter printer(QPrinter::HighResolution);
@@ -229,17 +234,17 @@ CChildFrame* CMainFrame::OpenPlotWindow(std::unique_ptr<CpondixDoc> document, co
 
 void CMainFrame::OnViewActivated(CChildFrame* child)
 {
-    pdxIPlotDocument* document = child->GetActiveDocument();
+    CpondixDoc* document = child->GetPlotDocument();
     if (!document)
         return;
-    FillTimeStepCombo(document, document->GetField(pdxIPlotDocument::Field::CurTimeStep));
+    FillTimeStepCombo(document, document->m_curTimeStep);
     FillLayerCombo(document);
 }
 
 void CMainFrame::SyncDocumentTitles()
 {
     for (CChildFrame* child : GetChildren()) {
-        const pdxIPlotDocument* document = child->GetActiveDocument();
+        const CpondixDoc* document = child->GetPlotDocument();
         const QString title = document ? QString::fromStdString(document->GetTitle()) : QString();
         if (!title.isEmpty() && title != m_mdiArea->GetChildTitle(child)) {
             m_mdiArea->SetChildTitle(child, title);
@@ -266,7 +271,7 @@ std::vector<CChildFrame*> CMainFrame::GetChildren() const
 void CMainFrame::OnChildClosed(QWidget* child)
 {
     auto* frame = dynamic_cast<CChildFrame*>(child);
-    if (frame && frame->GetActiveDocument() == m_lastActiveDoc)
+    if (frame && frame->GetPlotDocument() == m_lastActiveDoc)
         m_lastActiveDoc = nullptr;
 }
 
@@ -354,14 +359,14 @@ bool CMainFrame::ShowTabGroupMenu(const QPoint& point, int allowedActions, bool 
 int CMainFrame::OnChangeActiveTab()
 {
     CChildFrame* child = GetActiveChild();
-    pdxIPlotDocument* document = child ? child->GetActiveDocument() : nullptr;
+    CpondixDoc* document = child ? child->GetPlotDocument() : nullptr;
     if (!child || !child->GetActiveView() || !document)
         return -1;
     if (document == m_lastActiveDoc)
         return -1;
     m_lastActiveDoc = document;
 
-    const int plotType = document->GetPlotType();
+    const int plotType = document->m_plotType;
     if (plotType != m_lastPlotType) {
         for (int context : {IDC_CTR_GRIDMAP, IDC_CTR_EXPLOT, IDC_CTR_LINES, IDC_CTR_WELLPROFILE})
             ShowRibbonContext(context, 0, 0);
@@ -384,8 +389,8 @@ int CMainFrame::OnChangeActiveTab()
     }
     if (plotType == PT_GRIDMAP || plotType == PT_STREAMLINE || plotType == PT_LORENZ || plotType == PT_WELLPROFILE) {
         FillLayerCombo(document);
-        FillTimeStepCombo(document, document->GetField(pdxIPlotDocument::Field::CurTimeStep));
-        const double scale = document->GetVerticalScale();
+        FillTimeStepCombo(document, document->m_curTimeStep);
+        const double scale = VerticalScale(*document);
         FillYScaleCombo(scale > 1.0 ? static_cast<int>(scale) - 1 : 0);
     }
     m_lastPlotType = plotType;

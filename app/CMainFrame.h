@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pdxIPlotDocument.h"
+#include "pages/PlotType.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -63,10 +63,8 @@ public:
     // The pane of a pane command, null for another id.
     kit::DockingPane* FindPane(int id) const;
 
-    // Opens a document window on a view and its document (the view owns the document; a
-    // window without a page owns a placeholder given as ownedDocument).
-    CChildFrame* AddDocumentWindow(QWidget* view, pdxIPlotDocument* document,
-                                   std::unique_ptr<pdxIPlotDocument> ownedDocument, const QString& title);
+    // Opens a document window on a view, which owns its document.
+    CChildFrame* AddDocumentWindow(QWidget* view, const QString& title);
     // Opens a plot window on a new document: the window's view takes the document.
     CChildFrame* OpenPlotWindow(std::unique_ptr<CpondixDoc> document, const QString& title);
     CChildFrame* GetActiveChild() const;
@@ -121,7 +119,7 @@ public:
     std::vector<std::string> m_captions;
     int m_lastPlotType = PT_NONE;
     // Document of the last tab change handled; cleared when its window goes.
-    pdxIPlotDocument* m_lastActiveDoc = nullptr;
+    CpondixDoc* m_lastActiveDoc = nullptr;
     unsigned char m_loading = 0;
     int m_loadProgress = 0;
     int m_loadResult = 0;
@@ -186,13 +184,11 @@ CMainFrame* GetMainFrame();
 // is not a plot view.
 CpondixDoc* GetActivePlotDoc();
 CpondixView* GetActivePlotView();
-// What the frame reads of the active window's document; null without one.
-pdxIPlotDocument* GetActiveDocumentFields();
 
 // Shows or hides the context categories of a context id; with show and activate, makes that
 // context the active tab.
 void ShowRibbonContext(int contextId, int show, int activate);
-void FillLayerCombo(const pdxIPlotDocument* document);
-void FillLayerComboNz(const pdxIPlotDocument* document, int selection);
+void FillLayerCombo(const CpondixDoc* document);
+void FillLayerComboNz(const CpondixDoc* document, int selection);
 void FillYScaleCombo(int selection);
-void FillTimeStepCombo(const pdxIPlotDocument* document, int selection);
+void FillTimeStepCombo(const CpondixDoc* document, int selection);

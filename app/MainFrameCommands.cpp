@@ -8,20 +8,27 @@
 #include "kit/DockingPane.h"
 #include "kit/MdiTabArea.h"
 #include "kit/RibbonStatusBar.h"
+#include "pages/CpondixDoc.h"
 #include "platform/Prompts.h"
 
 #include <QShortcut>
 
 namespace {
 
-using Field = pdxIPlotDocument::Field;
+// One document field as a check mark compares it.
+using FieldReader = int (*)(const CpondixDoc&);
+template <auto Field>
+int Read(const CpondixDoc& document)
+{
+    return document.*Field;
+}
 
 // A check mark that shows a document field while a document is active: the field equal to a
 // value, or with value kNonZero, the field set. With a plot kind, only documents of that kind
 // show it; the others leave the mark as it was.
 struct CheckRule {
     int id;
-    Field field;
+    FieldReader field;
     int value;
     int plotType;
 };
@@ -29,26 +36,26 @@ constexpr int kNonZero = -1;
 constexpr int kAnyKind = -1;
 
 constexpr CheckRule kCheckRules[] = {
-    {IDC_BTN_VIEW_TOP, Field::ViewDirection, 0, kAnyKind},
-    {IDC_BTN_VIEW_FRONT, Field::ViewDirection, 1, kAnyKind},
-    {IDC_BTN_SHOWGRIDLINE, Field::ShowGridLines, kNonZero, kAnyKind},
-    {IDC_BTN_GRIDFILLCOLOR, Field::FillCells, kNonZero, kAnyKind},
-    {IDC_BTN_SHOWSIMWELL, Field::ShowWells, kNonZero, kAnyKind},
-    {IDC_BTN_SHOWSLN, Field::ShowStreamlines, kNonZero, kAnyKind},
-    {IDC_BTN_SHOWSLNWC, Field::ShowConnections, kNonZero, kAnyKind},
-    {IDC_BTN_LORENZSWITCH, Field::LorenzMode, 0, kAnyKind},
-    {IDC_BTN_GROUPBYPARAM, Field::GroupMode, 0, kAnyKind},
-    {IDC_BTN_GROUPBYOBJECT, Field::GroupMode, 1, kAnyKind},
-    {IDC_BTN_GROUPBYBOTH, Field::GroupMode, 2, kAnyKind},
-    {IDC_BTN_ZOOMLOCKH, Field::LockZoomH, kNonZero, PT_LINE},
-    {IDC_BTN_ZOOMLOCKV, Field::LockZoomV, kNonZero, PT_LINE},
-    {IDC_BTN_ZOOM, Field::ZoomMode, kNonZero, kAnyKind},
-    {IDC_BTN_KQ_SHOWPOINTINFO, Field::ShowPointInfo, kNonZero, PT_KQRESULT},
-    {IDC_BTN_KQ_SHOWGRIDPOINT, Field::ShowKqPoints, kNonZero, PT_KQRESULT},
-    {IDC_BTN_KQ_SHOWSIMGRID, Field::ShowSimGrid, kNonZero, PT_KQRESULT},
-    {IDC_BTN_KQ_SHOWVORONOIGRID, Field::ShowVoronoiGrid, kNonZero, PT_KQRESULT},
-    {IDC_BTN_KQ_SHOWGRIDVALUE, Field::ShowGridValues, kNonZero, PT_KQRESULT},
-    {IDC_BTN_KQ_SHOWCONNVALUE, Field::ShowConnValues, kNonZero, PT_KQRESULT},
+    {IDC_BTN_VIEW_TOP, Read<&CpondixDoc::m_viewDirection>, 0, kAnyKind},
+    {IDC_BTN_VIEW_FRONT, Read<&CpondixDoc::m_viewDirection>, 1, kAnyKind},
+    {IDC_BTN_SHOWGRIDLINE, Read<&CpondixDoc::m_showGridLines>, kNonZero, kAnyKind},
+    {IDC_BTN_GRIDFILLCOLOR, Read<&CpondixDoc::m_fillCells>, kNonZero, kAnyKind},
+    {IDC_BTN_SHOWSIMWELL, Read<&CpondixDoc::m_showWells>, kNonZero, kAnyKind},
+    {IDC_BTN_SHOWSLN, Read<&CpondixDoc::m_showStreamlines>, kNonZero, kAnyKind},
+    {IDC_BTN_SHOWSLNWC, Read<&CpondixDoc::m_showConnections>, kNonZero, kAnyKind},
+    {IDC_BTN_LORENZSWITCH, Read<&CpondixDoc::m_lorenzMode>, 0, kAnyKind},
+    {IDC_BTN_GROUPBYPARAM, Read<&CpondixDoc::m_groupMode>, 0, kAnyKind},
+    {IDC_BTN_GROUPBYOBJECT, Read<&CpondixDoc::m_groupMode>, 1, kAnyKind},
+    {IDC_BTN_GROUPBYBOTH, Read<&CpondixDoc::m_groupMode>, 2, kAnyKind},
+    {IDC_BTN_ZOOMLOCKH, Read<&CpondixDoc::m_lockZoomH>, kNonZero, PT_LINE},
+    {IDC_BTN_ZOOMLOCKV, Read<&CpondixDoc::m_lockZoomV>, kNonZero, PT_LINE},
+    {IDC_BTN_ZOOM, Read<&CpondixDoc::m_zoomMode>, kNonZero, kAnyKind},
+    {IDC_BTN_KQ_SHOWPOINTINFO, Read<&CpondixDoc::m_showPointInfo>, kNonZero, PT_KQRESULT},
+    {IDC_BTN_KQ_SHOWGRIDPOINT, Read<&CpondixDoc::m_showKqPoints>, kNonZero, PT_KQRESULT},
+    {IDC_BTN_KQ_SHOWSIMGRID, Read<&CpondixDoc::m_showSimGrid>, kNonZero, PT_KQRESULT},
+    {IDC_BTN_KQ_SHOWVORONOIGRID, Read<&CpondixDoc::m_showVoronoiGrid>, kNonZero, PT_KQRESULT},
+    {IDC_BTN_KQ_SHOWGRIDVALUE, Read<&CpondixDoc::m_showGridValues>, kNonZero, PT_KQRESULT},
+    {IDC_BTN_KQ_SHOWCONNVALUE, Read<&CpondixDoc::m_showConnValues>, kNonZero, PT_KQRESULT},
 };
 
 // Commands whose work the loaders, pages, dialogs, deck editor and feature model bring; they
@@ -150,10 +157,10 @@ void CMainFrame::RegisterCheckRules()
 {
     for (const CheckRule& rule : kCheckRules)
         m_commands->SetUpdate(rule.id, [rule](kit::CommandUI& ui) {
-            const pdxIPlotDocument* document = GetActiveDocumentFields();
-            if (!document || (rule.plotType != kAnyKind && document->GetPlotType() != rule.plotType))
+            const CpondixDoc* document = GetActivePlotDoc();
+            if (!document || (rule.plotType != kAnyKind && document->m_plotType != rule.plotType))
                 return;
-            const int value = document->GetField(rule.field);
+            const int value = rule.field(*document);
             ui.SetCheck(rule.value == kNonZero ? value != 0 : value == rule.value);
         });
 }

@@ -84,11 +84,9 @@ int CMainFrame::OpenGridMapPage(int caseId, const std::string& propertyName, int
 
     ShowRibbonContext(IDC_CTR_GRIDMAP, 1, 1);
     m_lastPlotType = PT_GRIDMAP;
-    if (pdxIPlotDocument* fields = child->GetActiveDocument()) {
-        // A cross-section opens in the front view; its slices are rows, not layers.
-        FillLayerCombo(fields);
-        FillTimeStepCombo(fields, 0);
-    }
+    // A cross-section opens in the front view; its slices are rows, not layers.
+    FillLayerCombo(document);
+    FillTimeStepCombo(document, 0);
     FillYScaleCombo(4);
     document->m_canvas.FitAllPlots();
     m_commands->RequestUpdate();

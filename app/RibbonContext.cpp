@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/Resource.h"
 #include "kit/RibbonBar.h"
+#include "pages/CpondixDoc.h"
 
 #include <algorithm>
 
@@ -28,12 +29,6 @@ CpondixView* GetActivePlotView()
 {
     CChildFrame* child = ActiveChild();
     return child && child->GetPlotDocument() ? child->GetPlotView() : nullptr;
-}
-
-pdxIPlotDocument* GetActiveDocumentFields()
-{
-    CChildFrame* child = ActiveChild();
-    return child && child->GetActiveView() ? child->GetActiveDocument() : nullptr;
 }
 
 void ShowRibbonContext(int contextId, int show, int activate)
@@ -65,29 +60,28 @@ void FillNumbers(kit::RibbonComboBox& combo, int count, int selection)
 
 } // namespace
 
-void FillLayerCombo(const pdxIPlotDocument* document)
+void FillLayerCombo(const CpondixDoc* document)
 {
     kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_GRIDLAYERS);
     if (!combo || !document)
         return;
-    using Field = pdxIPlotDocument::Field;
     // Slices run across the view direction: layers from the top, rows from the front.
     int count = 0;
-    switch (document->GetField(Field::ViewDirection)) {
-    case 0: count = document->GetField(Field::Nz); break;
-    case 1: count = document->GetField(Field::Ny); break;
-    case 2: count = document->GetField(Field::Nx); break;
+    switch (document->m_viewDirection) {
+    case 0: count = document->m_nz; break;
+    case 1: count = document->m_ny; break;
+    case 2: count = document->m_nx; break;
     default: break;
     }
-    FillNumbers(*combo, std::max(count, 0), document->GetField(Field::Layer) - 1);
+    FillNumbers(*combo, std::max(count, 0), document->m_layer - 1);
 }
 
-void FillLayerComboNz(const pdxIPlotDocument* document, int selection)
+void FillLayerComboNz(const CpondixDoc* document, int selection)
 {
     kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_GRIDLAYERS);
     if (!combo || !document)
         return;
-    FillNumbers(*combo, std::max(document->GetField(pdxIPlotDocument::Field::Nz), 0), selection);
+    FillNumbers(*combo, std::max(document->m_nz, 0), selection);
 }
 
 void FillYScaleCombo(int selection)
@@ -98,13 +92,13 @@ void FillYScaleCombo(int selection)
     FillNumbers(*combo, std::max(selection + 1, 20), selection);
 }
 
-void FillTimeStepCombo(const pdxIPlotDocument* document, int selection)
+void FillTimeStepCombo(const CpondixDoc* document, int selection)
 {
     kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_TIMESTEP);
     if (!combo || !document)
         return;
     combo->RemoveAllItems();
-    for (const std::string& step : document->GetTimeSteps())
+    for (const std::string& step : document->m_timeSteps)
         combo->AddItem(QString::fromStdString(step));
     combo->SelectItem(selection);
 }

@@ -271,7 +271,7 @@ TEST_F(ShellTest, YScaleComboListsAtLeastTwentyAndLayerComboFollowsTheViewDirect
     };
     for (const Case& c : {Case{0, 6}, Case{1, 4}, Case{2, 3}, Case{5, 0}}) {
         page->m_viewDirection = c.direction;
-        FillLayerCombo(GetActiveDocumentFields());
+        FillLayerCombo(GetActivePlotDoc());
         EXPECT_EQ(layers->GetCount(), c.count) << c.direction;
         EXPECT_EQ(layers->GetCurSel(), c.count ? 1 : -1) << c.direction;
     }
@@ -285,7 +285,7 @@ TEST_F(ShellTest, YScaleComboListsAtLeastTwentyAndLayerComboFollowsTheViewDirect
 TEST_F(ShellTest, LastActiveDocumentIsForgottenWhenItsWindowCloses)
 {
     CpondixDoc* page = OpenPage(PT_GRIDMAP);
-    EXPECT_EQ(Frame().m_lastActiveDoc, GetActiveDocumentFields());
+    EXPECT_EQ(Frame().m_lastActiveDoc, GetActivePlotDoc());
     EXPECT_EQ(GetActivePlotDoc(), page);
     m_prompts->QueueAnswer(platform::Answer::Ok);
     Run(ID_FILE_CLOSE);

@@ -308,7 +308,7 @@ TEST_F(ResultsTreeTest, StepCommandsRespectTheViewAndAnEmptySelection)
     // From the front the slices are the rows.
     document->m_viewDirection = 1;
     document->m_layer = 1;
-    FillLayerCombo(GetActiveDocumentFields());
+    FillLayerCombo(GetActivePlotDoc());
     EXPECT_EQ(layers->GetCount(), document->m_ny);
     for (int i = 0; i < document->m_ny + 1; ++i)
         Run(IDC_BTN_LAYER_INC);
