@@ -6,23 +6,20 @@
 // $TMPDIR/pondix-grid-bench and runs the OPM Flow simulator ("flow" on PATH) on it once; without
 // the simulator it skips.
 
+#include "bench/support/ChildProcessMeasure.h"
+#include "bench/support/OpmTiming.h"
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 #include "util/LargeArrays.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -140,16 +137,6 @@ const std::string& Base()
     return base;
 }
 
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
-
 // Peak memory that one open adds, measured in a child process of its own: (peak resident size −
 // resident size before the open) in bytes, and the bytes of the arrays the case holds afterwards.
 struct OpenMemory {
@@ -159,33 +146,19 @@ struct OpenMemory {
 
 OpenMemory MeasureOpenMemory(const std::string& base)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeFds[0]);
-        const long before = ResidentKilobytes();
+    return pondix::bench::MeasureInChildProcess<OpenMemory>([&base](OpenMemory& memory) {
+        const long before = pondix::bench::ResidentKilobytes();
         std::cout.setstate(std::ios::failbit);
         OpenModel(base + ".DATA", 1, "ei", {});
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        const double peak = pondix::bench::PeakBytesAbove(before);
         const tlvGeologicalModel& grid = *g_resModelManager->GetCurrentModel()->m_geologicalModel;
         double arrays = 4.0 * double(grid.m_coord->size() + grid.m_zcorn->size() + grid.m_actnum->size());
         for (std::size_t p = 0; p < grid.m_realProperties.Size(); ++p)
             arrays += 4.0 * grid.m_realProperties.At(p)->GetCount();
         for (std::size_t p = 0; p < grid.m_intProperties.Size(); ++p)
             arrays += 4.0 * grid.m_intProperties.At(p)->GetCount();
-        const OpenMemory memory{double(usage.ru_maxrss - before) * 1024.0, arrays};
-        (void)!write(pipeFds[1], &memory, sizeof memory);
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    OpenMemory memory;
-    (void)!read(pipeFds[0], &memory, sizeof memory);
-    close(pipeFds[0]);
-    waitpid(child, nullptr, 0);
-    return memory;
+        memory = OpenMemory{peak, arrays};
+    });
 }
 
 void BM_OpenCaseWithGridAndInit(benchmark::State& state)
@@ -279,32 +252,7 @@ BENCHMARK(BM_FloorReadFilesAndWriteHeldMemory)->Unit(benchmark::kMillisecond)->U
 
 void BM_OpmReadersLoadTheSameArrays(benchmark::State& state)
 {
-    const std::string& base = Base();
-    if (base.empty()) {
-        state.SkipWithError("no case");
-        return;
-    }
-    if (std::system("/usr/bin/python3 -c 'import opm.io.ecl' > /dev/null 2>&1") != 0) {
-        state.SkipWithError("python3-opm-common is absent");
-        return;
-    }
-    const fs::path script = fs::temp_directory_path() / "pondix-grid-bench-opm.py";
-    std::ofstream(script) << kOpmScript;
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + base + "'";
-    for (auto _ : state) {
-        FILE* pipe = popen(command.c_str(), "r");
-        double seconds = 0, values = 0;
-        if (!pipe || std::fscanf(pipe, "%lf %lf", &seconds, &values) != 2) {
-            if (pipe)
-                pclose(pipe);
-            state.SkipWithError("the OPM script failed");
-            break;
-        }
-        pclose(pipe);
-        // The time inside the script: interpreter start-up and imports are not the reader's.
-        state.SetIterationTime(seconds);
-        state.counters["values"] = values;
-    }
+    pondix::bench::TimeOpmScript(state, "pondix-grid-bench-opm.py", kOpmScript, Base());
 }
 BENCHMARK(BM_OpmReadersLoadTheSameArrays)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

@@ -8,20 +8,17 @@
 // skips. Such a case is made with the OPM Flow simulator from a deck of at least 250 000 cells
 // reporting enough steps for 100 MB of restart data; it is never committed.
 
+#include "bench/support/ChildProcessMeasure.h"
+#include "bench/support/OpmTiming.h"
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -60,16 +57,6 @@ const std::string& Base()
     return base;
 }
 
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
-
 // Bytes of every array the open case holds: grid, cell properties, summary values and restart
 // arrays of every step.
 double CaseArrayBytes(const tlvReservoirModel& model)
@@ -104,33 +91,17 @@ struct OpenFigures {
 // One open in a child process of its own, so that the peak is that of the open alone.
 OpenFigures MeasureOpen(const std::string& base)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const long before = ResidentKilobytes();
+    return pondix::bench::MeasureInChildProcess<OpenFigures>([&base](OpenFigures& figures) {
+        const long before = pondix::bench::ResidentKilobytes();
         std::cout.setstate(std::ios::failbit);
-        OpenFigures figures;
         if (OpenModel(base + ".DATA", 1, "eisx", {}) > 0) {
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
+            figures.peakBytes = pondix::bench::PeakBytesAbove(before);
             const tlvReservoirModel& model = *g_resModelManager->GetCurrentModel();
-            figures.peakBytes = double(usage.ru_maxrss - before) * 1024.0;
             figures.arrayBytes = CaseArrayBytes(model);
             figures.cells = model.m_geologicalModel ? double(model.m_geologicalModel->m_cellCount) : 0.0;
             figures.steps = model.m_solution ? double(model.m_solution->GetStepCount()) : 0.0;
         }
-        (void)!write(fds[1], &figures, sizeof figures);
-        _exit(0);
-    }
-    close(fds[1]);
-    OpenFigures figures;
-    (void)!read(fds[0], &figures, sizeof figures);
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    return figures;
+    });
 }
 
 void BM_OpenCaseWithAllResults(benchmark::State& state)
@@ -165,32 +136,7 @@ BENCHMARK(BM_OpenCaseWithAllResults)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_OpmReadersLoadTheSameArrays(benchmark::State& state)
 {
-    const std::string& base = Base();
-    if (base.empty()) {
-        state.SkipWithError("no case");
-        return;
-    }
-    if (std::system("/usr/bin/python3 -c 'import opm.io.ecl' > /dev/null 2>&1") != 0) {
-        state.SkipWithError("python3-opm-common is absent");
-        return;
-    }
-    const fs::path script = fs::temp_directory_path() / "pondix-summary-bench-opm.py";
-    std::ofstream(script) << kOpmScript;
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + base + "'";
-    for (auto _ : state) {
-        FILE* pipe = popen(command.c_str(), "r");
-        double seconds = 0, values = 0;
-        if (!pipe || std::fscanf(pipe, "%lf %lf", &seconds, &values) != 2) {
-            if (pipe)
-                pclose(pipe);
-            state.SkipWithError("the OPM script failed");
-            break;
-        }
-        pclose(pipe);
-        // The time inside the script: interpreter start-up and imports are not the reader's.
-        state.SetIterationTime(seconds);
-        state.counters["values"] = values;
-    }
+    pondix::bench::TimeOpmScript(state, "pondix-summary-bench-opm.py", kOpmScript, Base());
 }
 BENCHMARK(BM_OpmReadersLoadTheSameArrays)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
