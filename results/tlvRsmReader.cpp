@@ -276,15 +276,22 @@ private:
             if (text.empty())
                 value = 0.0f;
             else if (keyword == "WMCTL")
-                value = ControlModeCode(text);
+                value = CodedValue(text, ControlModeCode);
             else if (keyword == "STEPTYPE")
-                value = StepTypeCode(text);
+                value = CodedValue(text, StepTypeCode);
             else if (keyword == "DATE")
                 value = DateValue(text);
             else
                 value = NumberValue(text, factors[static_cast<std::size_t>(c)]);
             m_summary.m_vectors.At(static_cast<std::size_t>(pageBase + c - c0))->AddValue(value);
         }
+    }
+
+    // Simulators write these columns as numbers or as the texts of their codes.
+    static float CodedValue(const std::string& text, float (*code)(const std::string&))
+    {
+        float value = 0.0f;
+        return ParseFloat(text, value) ? value : code(text);
     }
 
     float NumberValue(const std::string& text, double factor)

@@ -151,6 +151,18 @@ TEST(RsmReader, ControlModeAndStepTypeCells)
     EXPECT_EQ(ControlModeCode("grup"), kUnknownCellCode);
 }
 
+// A simulator writes the control mode and step type as numbers; those keep their values.
+TEST(RsmReader, NumberCellsInControlModeAndStepTypeColumnsKeepTheirValues)
+{
+    RsmFile rsm(Page({"TIME", "WMCTL", "WMCTL", "STEPTYPE"}, {"", "", "", ""}, {"", "P1", "I1", ""},
+                     {"", "", "", ""},
+                     {{"1", "4", "2", "0"}, {"2", "0", "-1", "3"}, {"3", "7", "SHUT", "REPT"}, {"4", "-7", "XYZ", "2.0"}}));
+    ASSERT_EQ(rsm.code, 0);
+    EXPECT_EQ(rsm.Values(1), (std::vector<float>{4, 0, 7, -7}));
+    EXPECT_EQ(rsm.Values(2), (std::vector<float>{2, -1, 0, -999.999f}));
+    EXPECT_EQ(rsm.Values(3), (std::vector<float>{0, 3, 3, 2}));
+}
+
 TEST(RsmReader, NumberRowGivesRegionPairsAndCellTexts)
 {
     RsmFile rsm(Page({"TIME", "RWFR", "BPR", "BPR", "CWIR", "RPR", "AAQP"}, std::vector<std::string>(7, ""),
