@@ -233,6 +233,9 @@ void uiDlgFileSelection::RefreshStreamlineList()
     std::vector<int> noSteps;
     std::vector<int>& steps = m_stepList ? *m_stepList : noSteps;
     if (!m_solutionCheck->isChecked()) {
+        // Without restart results the steps are the streamline files' alone; what an earlier
+        // scan left there would be read twice.
+        steps.clear();
         for (int n = 1; n < m_scanLimit; ++n)
             if (FileExists(NumberedName(".SLN", n)))
                 steps.push_back(n);

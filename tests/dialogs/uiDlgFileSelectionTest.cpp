@@ -144,3 +144,26 @@ TEST_F(FileSelection, OkBuildsTheOptionLettersInOrder)
     EXPECT_EQ(bare.m_options, "gi");
     EXPECT_TRUE(bare.m_basePath.empty());
 }
+
+// Unticking SOLUTION and then ticking the streamlines, or ticking "统一文件输出" on and off again,
+// must give each streamline step once: the restart steps of the first scan and the streamline
+// steps of an earlier refresh are not carried into the list the loader reads.
+TEST_F(FileSelection, StreamlineStepsWithoutRestartAreListedOnceHoweverOftenTheListIsRefreshed)
+{
+    Touch(".EGRID");
+    TouchNumbered(".X", 0, 9);
+    TouchNumbered(".SLN", 0, 2);
+    uiDlgFileSelection dialog;
+    Open(dialog);
+    ASSERT_EQ(m_steps.size(), 10u);
+    dialog.m_solutionCheck->click();
+    dialog.m_streamlineCheck->click();
+    EXPECT_EQ(m_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Items(dialog.m_streamlineList), (QStringList{"CASE.SLN0001", "CASE.SLN0002"}));
+    dialog.m_unifiedCheck->click();
+    dialog.m_unifiedCheck->click();
+    dialog.m_streamlineCheck->click();
+    dialog.m_streamlineCheck->click();
+    EXPECT_EQ(m_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Items(dialog.m_streamlineList), (QStringList{"CASE.SLN0001", "CASE.SLN0002"}));
+}
