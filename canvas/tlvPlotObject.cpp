@@ -5,6 +5,7 @@
 #include "canvas/tlvShapePolygon.h"
 #include "canvas/tlvViewport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talven::canvas {
@@ -135,6 +136,11 @@ void tlvPlotObject::AdjustAspect()
     // A factor that was never set (lock switched on before the layout) would divide by zero.
     if (!(r > 0.0) || !std::isfinite(r))
         return;
+    const double current[4] = {m_xAxis->m_min, m_xAxis->m_max, m_yAxis->m_min, m_yAxis->m_max};
+    if (m_aspectMemory.valid && std::equal(current, current + 4, m_aspectMemory.to))
+        SetRanges(m_aspectMemory.from[0], m_aspectMemory.from[1], m_aspectMemory.from[2], m_aspectMemory.from[3]);
+    else
+        std::copy(current, current + 4, m_aspectMemory.from);
     const double dx = m_xAxis->m_max - m_xAxis->m_min;
     const double dy = m_yAxis->m_max - m_yAxis->m_min;
     // The range that is narrow for the box's shape is widened, so the data always stays in view:
@@ -148,6 +154,9 @@ void tlvPlotObject::AdjustAspect()
         m_xAxis->m_min = middle - dy * r / 2.0;
         m_xAxis->m_max = middle + dy * r / 2.0;
     }
+    const double adjusted[4] = {m_xAxis->m_min, m_xAxis->m_max, m_yAxis->m_min, m_yAxis->m_max};
+    std::copy(adjusted, adjusted + 4, m_aspectMemory.to);
+    m_aspectMemory.valid = true;
 }
 
 void tlvPlotObject::OpenCollapsedRange(double& low, double& high)

@@ -109,6 +109,16 @@ public:
     int m_linkMode = LINK_BOTH;
     tlvTransform2D m_transform;
     bool m_visible = true;
+
+private:
+    // The ranges the last aspect adjustment started from and the ranges it left. While the axes
+    // still hold what it left, the next adjustment (after the box changed shape) starts from the
+    // same ranges again, so repeated layouts do not keep widening them.
+    struct AspectMemory {
+        bool valid = false;
+        double from[4] = {};
+        double to[4] = {};
+    } m_aspectMemory;
 };
 
 } // namespace talven::canvas

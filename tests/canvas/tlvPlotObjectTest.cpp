@@ -126,6 +126,44 @@ TEST(PlotObject, AspectAdjustmentRecentresTheNarrowerRange)
     EXPECT_EQ(object.YAxis().m_max, 2);
 }
 
+TEST(PlotObject, AspectAdjustmentAfterBoxReshapesDoesNotShrinkTheData)
+{
+    // A map window resized wider, then taller, then back: each layout adjusts the same data
+    // 0..10 x 0..10 for the new box, instead of widening the ranges adjusted before.
+    tlvViewport viewport(1, 0, 0, 100, 100);
+    viewport.m_aspectLock = true;
+    tlvPlotObject object(1);
+    object.m_viewport = &viewport;
+    object.SetRanges(0, 10, 0, 10);
+    const struct {
+        double factor;
+        double ex0, ex1, ey0, ey1;
+    } steps[] = {
+        {2.0, -5, 15, 0, 10},
+        {0.5, 0, 10, -5, 15},
+        {1.0, 0, 10, 0, 10},
+        {1.0, 0, 10, 0, 10},
+    };
+    for (const auto& s : steps) {
+        viewport.m_aspectFactor = s.factor;
+        object.AdjustAspect();
+        EXPECT_DOUBLE_EQ(object.XAxis().m_min, s.ex0) << s.factor;
+        EXPECT_DOUBLE_EQ(object.XAxis().m_max, s.ex1) << s.factor;
+        EXPECT_DOUBLE_EQ(object.YAxis().m_min, s.ey0) << s.factor;
+        EXPECT_DOUBLE_EQ(object.YAxis().m_max, s.ey1) << s.factor;
+    }
+    // Ranges moved by anything else (a zoom, a pan) are what the next adjustment starts from.
+    viewport.m_aspectFactor = 2.0;
+    object.AdjustAspect();
+    object.SetRanges(20, 24, 0, 2);
+    viewport.m_aspectFactor = 1.0;
+    object.AdjustAspect();
+    EXPECT_DOUBLE_EQ(object.XAxis().m_min, 20);
+    EXPECT_DOUBLE_EQ(object.XAxis().m_max, 24);
+    EXPECT_DOUBLE_EQ(object.YAxis().m_min, -1);
+    EXPECT_DOUBLE_EQ(object.YAxis().m_max, 3);
+}
+
 TEST(PlotObject, ApplyDataRangesPadsEachSide)
 {
     tlvPlotObject object(1);
