@@ -128,7 +128,8 @@ void tlvPlotAxis2D::DrawHorizontalSide(tlvCanvasRenderer& renderer, int side, in
         m_title.m_x = ToScreenPixel(x0 + L * 0.5);
         m_title.m_y = y0 + c * (t + h) * g;
         m_title.m_hAlign = 1;
-        m_title.m_vAlign = side == 0 ? 5 : 3;
+        // Compact labels point into the box, so the title is anchored on its far edge to lie beyond them.
+        m_title.m_vAlign = (side == 0) != m_compact ? 5 : 3;
         m_title.Draw(renderer);
     }
     renderer.SetLineStyle(m_tickStyle);

@@ -101,6 +101,31 @@ TEST(PlotAxis, TopSideAndTitle)
     EXPECT_EQ(Args(texts[5]), (std::vector<int>{200, 35, 1, 5}));
 }
 
+TEST(PlotAxis, CompactTitleSitsBeyondTheLabelsInsideTheBox)
+{
+    // Compact labels point into the box; the title must lie further in, not on the middle label.
+    for (int side : {0, 1}) {
+        tlvPlotAxis2D axis = BottomAxis();
+        axis.m_compact = true;
+        axis.m_tickCount = 7;
+        axis.SetSideFlag(0, side == 0);
+        axis.SetSideFlag(1, side == 1);
+        axis.m_originA = {0, 0};
+        axis.m_title.m_text = "X";
+        tlvRecordingRenderer renderer;
+        axis.Draw(renderer);
+        const auto texts = renderer.Calls("DrawTextAligned");
+        ASSERT_EQ(texts.size(), 6u) << side;
+        const tlvRecordedCall& middle = texts[2]; // "5.00" at the centre, like the title
+        const tlvRecordedCall& title = texts[5];
+        ASSERT_EQ(title.text, "X");
+        EXPECT_EQ(middle.args[0], title.args[0]) << side;
+        const bool apart = side == 1 ? title.textTop + renderer.m_textHeight <= middle.textTop
+                                     : middle.textTop + renderer.m_textHeight <= title.textTop;
+        EXPECT_TRUE(apart) << "side " << side << ": title top " << title.textTop << ", label top " << middle.textTop;
+    }
+}
+
 TEST(PlotAxis, TitleWithEmptyTextIsNeverDrawn)
 {
     tlvPlotAxis2D axis = BottomAxis();
