@@ -3,6 +3,7 @@
 #include "deck/tlvDeckText.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -60,6 +61,10 @@ bool LooksLikeKeyword(std::string_view word)
 int tlvEclDataFileReader::Open(const std::string& path)
 {
     Close();
+    // A folder opens as a stream too, and reports a size no buffer can take.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path), error))
+        return -1;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return -1;

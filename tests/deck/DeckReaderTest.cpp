@@ -205,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedDeck{"SelfInclude", "GRID\nINCLUDE\n 'deck.DATA' /\nEND\n", kDeckIncludeCycle, {kDeckIncludeCycle}, 0},
         MalformedDeck{"IncludeLoop", "GRID\nINCLUDE\n 'loop.inc' /\nEND\n", kDeckIncludeCycle, {kDeckIncludeCycle}, 0},
         MalformedDeck{"MissingInclude", "GRID\nINCLUDE\n 'none.inc' /\nEND\n", 0, {kDeckNotOpen}, 0},
+        // A name that resolves to a folder (the deck's own, or a subfolder named before an unquoted "/").
+        MalformedDeck{"IncludeNamesAFolder", "GRID\nINCLUDE\n '.' /\nEND\n", 0, {kDeckNotOpen}, 0},
+        MalformedDeck{"IncludeWithEmptyName", "GRID\nINCLUDE\n '' /\nEND\n", 0, {kDeckNotOpen}, 0},
         MalformedDeck{"CountedRowsPastTheEnd", "RUNSPEC\nTABDIMS\n 99999999 /\nPROPS\nSWOF\n 1 2 3 4 /\n", 0, {}, 0},
         MalformedDeck{"Empty", "", 0, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -214,6 +217,11 @@ TEST(DeckReading, DeckThatDoesNotOpenGivesMinusTwo)
     tlvEclKeywordFile deck;
     tlvEclDataFileReaderMFC reader;
     EXPECT_EQ(reader.ReadDeck(L"/nonexistent/deck.DATA", deck, decktest::Book()), kDeckNotOpen);
+    EXPECT_EQ(deck.GetCount(), 0u);
+    // A folder is not a deck, whatever its name.
+    const auto folder = decktest::TempDir("folder-deck") / "CASE.DATA";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(reader.ReadDeck(folder.wstring(), deck, decktest::Book()), kDeckNotOpen);
     EXPECT_EQ(deck.GetCount(), 0u);
 }
 
