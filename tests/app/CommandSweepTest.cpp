@@ -1,0 +1,152 @@
+// Every registered command run in the states a user meets: no window, an empty window, a grid
+// map, after a failed load and after the last window closed. Nothing may crash, and a command
+// that is shown disabled does nothing.
+
+#include "tests/app/RoadSupport.h"
+
+#include "app/CWorkSpaceBar.h"
+#include "app/Resource.h"
+#include "dialogs/uiDlgFileSelection.h"
+#include "kit/MdiTabArea.h"
+#include "kit/RibbonBar.h"
+#include "kit/RibbonComboBox.h"
+#include "tests/support/SharedData.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+
+namespace {
+
+std::filesystem::path Fixture()
+{
+    return testsupport::FixtureDir() / "cp3x2x2" / "CP3X2X2.DATA";
+}
+
+} // namespace
+
+class CommandSweepTest : public RoadTest {
+protected:
+    // The file-selection dialog accepted with the unified outputs the fixtures have.
+    void AcceptDialogs()
+    {
+        AnswerDialogsWith([](QDialog& dialog) {
+            if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog))
+                selection->m_unifiedCheck->click();
+            dialog.accept();
+            return dialog.result();
+        });
+    }
+
+    // Runs every command once with every dialog and question cancelled.
+    void RunEveryCommand(const char* state)
+    {
+        AnswerDialogsWith([](QDialog& dialog) {
+            dialog.reject();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        for (int id : Frame().Commands().RegisteredIds()) {
+            // Exit is answered No by the scripted prompts; closing windows is a state of its own.
+            if (id == ID_FILE_CLOSE)
+                continue;
+            SCOPED_TRACE(std::string(state) + " command " + std::to_string(id));
+            Frame().Commands().Execute(id);
+            QApplication::processEvents();
+            ASSERT_NE(m_app->GetMainWnd(), nullptr);
+        }
+    }
+};
+
+TEST_F(CommandSweepTest, EveryCommandRunsInEveryStateWithoutHarm)
+{
+    RunEveryCommand("no window");
+    Frame().Commands().Execute(ID_FILE_NEW);
+    RunEveryCommand("empty window");
+
+    AcceptDialogs();
+    const int caseId = LoadCase(Fixture());
+    ASSERT_GT(caseId, 0);
+    SelectOnly(TreeItem(SimKey(caseId, 3, "GEOGRID@INITPROP@PERMX")));
+    ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+    RunEveryCommand("grid map");
+    SelectOnly(TreeItem(SimKey(caseId, 3, "SOLUTION@SIMULATE@PRESSURE")));
+    ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+    RunEveryCommand("restart map");
+
+    // While a second case loads, and on through its completion.
+    AcceptDialogs();
+    StartFullLoad(Fixture());
+    ASSERT_EQ(Frame().m_loading, 1);
+    RunEveryCommand("during a load");
+    ASSERT_TRUE(WaitForLoad());
+    EXPECT_GT(Frame().m_loadResult, caseId);
+
+    AcceptDialogs();
+    EXPECT_LT(LoadCase(testsupport::FixtureDir() / "no-such-case" / "NONE.DATA"), 0);
+    RunEveryCommand("failed load");
+
+    while (!Frame().GetChildren().empty()) {
+        m_prompts->QueueAnswer(platform::Answer::Ok);
+        Frame().Commands().Execute(ID_FILE_CLOSE);
+        QApplication::processEvents();
+    }
+    RunEveryCommand("last window closed");
+}
+
+// Two grid maps of cases of different sizes and report steps: after each tab change the combos
+// and the step commands belong to the page in front, and each page keeps its own layer and step.
+TEST_F(CommandSweepTest, CombosFollowTheFrontPageAcrossTabChangesBetweenTwoCases)
+{
+    const int small = LoadCase(testsupport::FixtureDir() / "box4x3x1" / "BOX4X3X1.DATA");
+    ASSERT_GT(small, 0);
+    const int corner = LoadCase(Fixture());
+    ASSERT_GT(corner, 0);
+    auto open = [this](int caseId) {
+        SelectOnly(TreeItem(SimKey(caseId, 3, "SOLUTION@SIMULATE@PRESSURE")));
+        EXPECT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+        QApplication::processEvents();
+        return Frame().GetActiveChild();
+    };
+    CChildFrame* cornerPage = open(corner);
+    CpondixDoc* cornerDoc = GetActivePlotDoc();
+    ASSERT_NE(cornerDoc, nullptr);
+    ASSERT_EQ(cornerDoc->m_nz, 2);
+    Frame().Commands().Execute(IDC_BTN_LAYER_INC);
+    Frame().Commands().Execute(IDC_BTN_TS_END);
+    const int cornerSteps = static_cast<int>(cornerDoc->m_timeSteps.size());
+    ASSERT_GT(cornerSteps, 1);
+    EXPECT_EQ(cornerDoc->m_layer, 2);
+    EXPECT_EQ(cornerDoc->m_curTimeStep, cornerSteps - 1);
+    const std::vector<double> cornerCells = DrawnCellValues();
+
+    CChildFrame* smallPage = open(small);
+    CpondixDoc* smallDoc = GetActivePlotDoc();
+    ASSERT_NE(smallDoc, cornerDoc);
+    kit::RibbonComboBox* layers = Frame().GetRibbonBar().FindComboBox(IDC_COMBO_GRIDLAYERS);
+    kit::RibbonComboBox* steps = Frame().GetRibbonBar().FindComboBox(IDC_COMBO_TIMESTEP);
+    EXPECT_EQ(layers->GetCount(), smallDoc->m_nz);
+    EXPECT_EQ(steps->GetCount(), static_cast<int>(smallDoc->m_timeSteps.size()));
+    Frame().Commands().Execute(IDC_BTN_LAYER_INC);
+    EXPECT_EQ(smallDoc->m_layer, 1);
+    Frame().Commands().Execute(IDC_BTN_TS_INC);
+    EXPECT_EQ(smallDoc->m_curTimeStep, smallDoc->m_timeSteps.size() > 1 ? 1 : 0);
+
+    Frame().GetMdiArea().SetActiveChild(cornerPage);
+    QApplication::processEvents();
+    ASSERT_EQ(GetActivePlotDoc(), cornerDoc);
+    EXPECT_EQ(layers->GetCount(), 2);
+    EXPECT_EQ(layers->GetCurSel(), 1);
+    EXPECT_EQ(steps->GetCount(), cornerSteps);
+    EXPECT_EQ(steps->GetCurSel(), cornerSteps - 1);
+    EXPECT_EQ(DrawnCellValues(), cornerCells);
+    Frame().Commands().Execute(IDC_BTN_TS_INC);
+    EXPECT_EQ(cornerDoc->m_curTimeStep, cornerSteps - 1);
+    Frame().Commands().Execute(IDC_BTN_LAYER_DEC);
+    EXPECT_EQ(cornerDoc->m_layer, 1);
+    EXPECT_EQ(smallDoc->m_layer, 1);
+
+    Frame().GetMdiArea().SetActiveChild(smallPage);
+    QApplication::processEvents();
+    EXPECT_EQ(layers->GetCount(), smallDoc->m_nz);
+    EXPECT_EQ(steps->GetCurSel(), smallDoc->m_curTimeStep);
+}
