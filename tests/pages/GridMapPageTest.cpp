@@ -1,3 +1,4 @@
+#include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvPlotShapeContainer.h"
 #include "pages/CpondixDoc.h"
@@ -125,4 +126,40 @@ TEST_F(GridMapPage, TheViewPaintsEachCellInTheColourOfItsValue)
     EXPECT_NEAR(shown.red(), expected.m_red, 2);
     EXPECT_NEAR(shown.green(), expected.m_green, 2);
     EXPECT_NEAR(shown.blue(), expected.m_blue, 2);
+}
+
+TEST_F(GridMapPage, ResizingTheViewAndBackKeepsTheMapsExtent)
+{
+    auto document = std::make_unique<CpondixDoc>();
+    CpondixDoc& doc = *document;
+    CpondixView view(std::move(document));
+    view.resize(1200, 600);
+    ASSERT_EQ(doc.BuildGridMap(1, "PERMX", 0), 0);
+    const tlvPlotGrid2D& grid = Grid(doc);
+    const double built[4] = {grid.XAxis().m_min, grid.XAxis().m_max, grid.YAxis().m_min, grid.YAxis().m_max};
+
+    // Dragging a window edge: wider, taller, collapsed to nothing, back to the first size.
+    // A hidden view gets its resize events when it is painted.
+    const auto resize = [&view](QSize size) {
+        view.resize(size);
+        view.grab();
+    };
+    for (const QSize size : {QSize(1600, 500), QSize(700, 900), QSize(1, 600), QSize(0, 0), QSize(1200, 600)})
+        resize(size);
+    EXPECT_DOUBLE_EQ(grid.XAxis().m_min, built[0]);
+    EXPECT_DOUBLE_EQ(grid.XAxis().m_max, built[1]);
+    EXPECT_DOUBLE_EQ(grid.YAxis().m_min, built[2]);
+    EXPECT_DOUBLE_EQ(grid.YAxis().m_max, built[3]);
+
+    // Every corner of every cell is inside the box after a resize to another shape.
+    resize(QSize(500, 800));
+    for (const auto& cell : grid.m_cells)
+        for (const auto& edge : cell.edges) {
+            EXPECT_GE(edge.x1, grid.XAxis().m_min);
+            EXPECT_LE(edge.x1, grid.XAxis().m_max);
+            EXPECT_GE(edge.y1, grid.YAxis().m_min);
+            EXPECT_LE(edge.y1, grid.YAxis().m_max);
+        }
+    const double widthShare = (built[1] - built[0]) / (grid.XAxis().m_max - grid.XAxis().m_min);
+    EXPECT_GT(widthShare, 0.99) << "a box taller than wide keeps the map's full width";
 }
