@@ -155,6 +155,10 @@ void WriteDeckKeyword(std::ostream& out, const tlvEclKeyword& keyword)
     copy.CopyFrom(&keyword);
     copy.m_name = L"CPR";
     copy.WriteDeck(out);
+    // The simulator reads the RUNSPEC CPR with a "/"-ended record; without one it takes the
+    // keywords after it as that record and rejects the deck.
+    if (copy.GetRecordCount() == 0)
+        out << "/\n";
 }
 
 int tlvEclDataWriter::WriteDeck(const std::string& path, const tlvEclKeywordFile* deck, int includeFlag,

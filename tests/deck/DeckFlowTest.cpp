@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/wait.h>
 #include <sstream>
 
 namespace {
@@ -87,3 +88,39 @@ TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
 }
 
 } // namespace
+
+// The simulator's own parser reads every real deck, written split and as one file, to the same
+// keywords and values as the deck it was read from.
+TEST(DeckSimulatorParser, ReadsEveryWrittenRealDeckAsTheOriginal)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    const std::filesystem::path python = "/usr/bin/python3";
+    if (!std::filesystem::exists(python))
+        GTEST_SKIP() << "no system python with opm-common";
+    const char* const decks[] = {"cases/spe1/SPE1CASE1.DATA",       "cases/spe9/SPE9.DATA",
+                                 "decks/spe3/SPE3CASE1.DATA",       "decks/spe3/SPE3CASE2.DATA",
+                                 "decks/spe5/SPE5CASE1.DATA",       "decks/spe10model1/SPE10_MODEL1.DATA",
+                                 "decks/spe10model1/SPE10_MODEL1_CP.DATA"};
+    for (const char* name : decks) {
+        const auto source = testsupport::SharedDataDir() / name;
+        decktest::ReadResult read;
+        decktest::ReadDeckFile(source, read);
+        ASSERT_EQ(read.code, 0) << name;
+        const auto folder = decktest::TempDir("opm-parse");
+        const auto split = folder / "split" / source.filename();
+        const auto single = folder / "single.DATA";
+        std::filesystem::create_directories(split.parent_path());
+        std::size_t position = 0;
+        ASSERT_EQ(tlvEclDataWriter().WriteDeck(split.string(), &read.deck, 0, position), 0) << name;
+        ASSERT_EQ(tlvEclDataWriter().WriteDeckSingleFile(single.string(), &read.deck), 0) << name;
+        const auto log = folder / "compare.log";
+        const std::string command = python.string() + " '" PONDIX_DECK_TEST_DIR "/opm_deck_compare.py' '" +
+                                    source.string() + "' '" + split.string() + "' '" + single.string() + "' > '" +
+                                    log.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (code == 2)
+            GTEST_SKIP() << "python3-opm-common is not installed";
+        EXPECT_EQ(code, 0) << name << ": " << decktest::ReadFile(log);
+    }
+}

@@ -33,7 +33,7 @@ TEST(DeckWriter, SplitWriteGivesTheMainFileAndItsIncludeFile)
     std::size_t position = 0;
     ASSERT_EQ(tlvEclDataWriter().WriteDeck(out.string(), &deck.read.deck, 0, position), 0);
     EXPECT_EQ(position, deck.read.deck.GetCount());
-    EXPECT_EQ(ReadFile(out), "RUNSPEC\nCPR\nDIMENS\n  2 1 1 /\nGRID\nINCLUDE\n  'inc/poro.inc' /\n"
+    EXPECT_EQ(ReadFile(out), "RUNSPEC\nCPR\n/\nDIMENS\n  2 1 1 /\nGRID\nINCLUDE\n  'inc/poro.inc' /\n"
                              "NOSUCHKW\n  keep   this /\nEND\n");
     EXPECT_EQ(ReadFile(deck.folder / "out" / "inc" / "poro.inc"), "PORO\n 0.2 0.2  /\n");
 }
@@ -43,7 +43,7 @@ TEST(DeckWriter, SingleFileWriteInlinesIncludesBetweenMarkers)
     IncludedDeck deck;
     const auto out = deck.folder / "single.DATA";
     ASSERT_EQ(tlvEclDataWriter().WriteDeckSingleFile(out.string(), &deck.read.deck), 0);
-    EXPECT_EQ(ReadFile(out), "RUNSPEC\nCPR\nDIMENS\n  2 1 1 /\nGRID\n--Start of original include file\n--INCLUDE\n"
+    EXPECT_EQ(ReadFile(out), "RUNSPEC\nCPR\n/\nDIMENS\n  2 1 1 /\nGRID\n--Start of original include file\n--INCLUDE\n"
                              "--inc/poro.inc /\nPORO\n 0.2 0.2  /\n--End of original include file\n"
                              "NOSUCHKW\n  keep   this /\nEND\n");
 }
@@ -164,3 +164,28 @@ TEST(DeckExports, InjectionTemperatureFollowsEachHistoryInjector)
 }
 
 } // namespace
+
+// The RUNSPEC CPR keyword ends with its "/": written without it, the simulator reads the
+// keywords after it as CPR's record and rejects the deck.
+TEST(DeckWriter, RunspecCprKeepsItsRecordEnd)
+{
+    ReadResult read;
+    decktest::ReadDeckText("RUNSPEC\nDIMENS\n 2 1 1 /\nCPR\n/\nNONNC\nOIL\nWATER\nGRID\nPORO\n 2*0.2 /\nEND\n", read);
+    ASSERT_EQ(read.code, 0);
+    EXPECT_TRUE(read.reader.GetProblems().empty());
+    const auto out = decktest::TempDir("cpr") / "cpr.DATA";
+    std::size_t position = 0;
+    ASSERT_EQ(tlvEclDataWriter().WriteDeck(out.string(), &read.deck, 0, position), 0);
+    const std::string text = ReadFile(out);
+    const std::size_t cpr = text.find("CPR\n");
+    ASSERT_NE(cpr, std::string::npos) << text;
+    const std::size_t next = text.find("NONNC\n");
+    ASSERT_NE(next, std::string::npos) << text;
+    EXPECT_NE(text.substr(cpr, next - cpr).find('/'), std::string::npos) << text;
+
+    ReadResult back;
+    decktest::ReadDeckFile(out, back);
+    ASSERT_EQ(back.code, 0);
+    EXPECT_TRUE(back.reader.GetProblems().empty());
+    EXPECT_EQ(decktest::Describe(back.deck), decktest::Describe(read.deck));
+}
