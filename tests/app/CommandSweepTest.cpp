@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QMenu>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -149,4 +151,45 @@ TEST_F(CommandSweepTest, CombosFollowTheFrontPageAcrossTabChangesBetweenTwoCases
     QApplication::processEvents();
     EXPECT_EQ(layers->GetCount(), smallDoc->m_nz);
     EXPECT_EQ(steps->GetCurSel(), smallDoc->m_curTimeStep);
+}
+
+// Two cases one after the other: each branch carries its own case id, a double-click opens a
+// page of that case, and reloading the first leaves the second's branch and pages alone.
+TEST_F(CommandSweepTest, TwoCasesKeepTheirOwnBranchesThroughAReloadOfTheFirst)
+{
+    const int first = LoadCase(Fixture());
+    ASSERT_GT(first, 0);
+    const int second = LoadCase(testsupport::FixtureDir() / "box4x3x1" / "BOX4X3X1.DATA");
+    ASSERT_GT(second, first);
+    auto open = [this](int caseId) {
+        SelectOnly(TreeItem(SimKey(caseId, 3, "GEOGRID@INITPROP@PORO")));
+        EXPECT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+        QApplication::processEvents();
+        CpondixDoc* document = GetActivePlotDoc();
+        return std::make_pair(document ? document->m_nx : 0, DrawnCellValues());
+    };
+    const auto firstPage = open(first);
+    const auto secondPage = open(second);
+    EXPECT_EQ(firstPage.first, 3);
+    EXPECT_EQ(secondPage.first, 4);
+
+    std::vector<std::string> secondKeys;
+    for (QTreeWidgetItemIterator it(TreeItem(SimKey(second, 0, "ROOT"))); *it; ++it)
+        secondKeys.push_back(Frame().GetWorkSpace().GetItemKey(*it));
+    Frame().GetWorkSpace().CreateContextMenu(TreeItem(SimKey(first, 0, "ROOT")));
+    Frame().GetWorkSpace().ReloadModelData();
+    ASSERT_TRUE(WaitForLoad());
+    EXPECT_TRUE(m_prompts->Messages().isEmpty()) << m_prompts->Messages().join("; ").toStdString();
+    std::vector<std::string> after;
+    for (QTreeWidgetItemIterator it(TreeItem(SimKey(second, 0, "ROOT"))); *it; ++it)
+        after.push_back(Frame().GetWorkSpace().GetItemKey(*it));
+    // The iterator runs on past the branch into later ones; the second case is the last.
+    EXPECT_EQ(after, secondKeys);
+
+    EXPECT_EQ(open(second), secondPage);
+    EXPECT_EQ(open(first), firstPage);
+    // The second page refreshed after the reload still draws the second case.
+    Frame().Commands().Execute(IDC_BTN_GRIDFILLCOLOR);
+    Frame().Commands().Execute(IDC_BTN_GRIDFILLCOLOR);
+    EXPECT_EQ(open(second), secondPage);
 }
