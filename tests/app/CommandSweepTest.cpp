@@ -7,6 +7,7 @@
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
 #include "dialogs/uiDlgFileSelection.h"
+#include "kit/ExtendedTree.h"
 #include "kit/MdiTabArea.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonComboBox.h"
@@ -192,4 +193,30 @@ TEST_F(CommandSweepTest, TwoCasesKeepTheirOwnBranchesThroughAReloadOfTheFirst)
     Frame().Commands().Execute(IDC_BTN_GRIDFILLCOLOR);
     Frame().Commands().Execute(IDC_BTN_GRIDFILLCOLOR);
     EXPECT_EQ(open(second), secondPage);
+}
+
+// A reload deletes the branch's items; a selection among them must go with them, so that a
+// double-click or a tree command afterwards reads no deleted item.
+TEST_F(CommandSweepTest, AReloadDropsTheSelectionOfTheItemsItDeletes)
+{
+    const int caseId = LoadCase(Fixture());
+    ASSERT_GT(caseId, 0);
+    kit::ExtendedTree* tree = Frame().GetWorkSpace().GetTree();
+    tree->clearSelection();
+    TreeItem(SimKey(caseId, 3, "GEOGRID@INITPROP@PORO"))->setSelected(true);
+    TreeItem(SimKey(caseId, 3, "GEOGRID@INITPROP@PERMX"))->setSelected(true);
+    ASSERT_EQ(tree->GetSelectedItemsInOrder().size(), 2u);
+    Frame().GetWorkSpace().CreateContextMenu(TreeItem(SimKey(caseId, 0, "ROOT")));
+    Frame().GetWorkSpace().ReloadModelData();
+    ASSERT_TRUE(WaitForLoad());
+    std::vector<QTreeWidgetItem*> present;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        present.push_back(*it);
+    for (QTreeWidgetItem* item : tree->GetSelectedItemsInOrder())
+        EXPECT_NE(std::find(present.begin(), present.end(), item), present.end());
+    EXPECT_EQ(tree->GetSelectedItemsInOrder().size(), static_cast<size_t>(tree->selectedItems().size()));
+    Frame().GetWorkSpace().OnItemDblClick();
+    std::vector<std::string> keys;
+    Frame().GetWorkSpace().GetSelectedKeys(keys);
+    EXPECT_EQ(keys.size(), static_cast<size_t>(tree->selectedItems().size()));
 }
