@@ -1,5 +1,7 @@
 #include "dialogs/uiDlgFileSelection.h"
 
+#include "util/StringHelpers.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -127,10 +129,11 @@ void uiDlgFileSelection::InitFromDataFile()
     if (m_dataPath.empty())
         return;
     m_dataFileEdit->setText(Text(m_dataPath));
-    const size_t dot = m_dataPath.find_last_of('.');
-    if (dot == std::string::npos)
+    // The same base the case open takes, so the files listed are the files it reads.
+    const std::string base = talven::utils::StripExtension(m_dataPath);
+    if (base == m_dataPath)
         return;
-    m_basePath = m_dataPath.substr(0, dot);
+    m_basePath = base;
     m_intervalEdit->setText("0");
     OnEgridClicked();
     OnUnifiedClicked();

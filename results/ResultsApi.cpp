@@ -2,6 +2,7 @@
 
 #include "results/tlvPillarTable.h"
 #include "results/tlvResModelManager.h"
+#include "util/StringHelpers.h"
 
 #include <stdexcept>
 
@@ -28,13 +29,7 @@ int OpenRsmModel(const std::string& path)
     auto model = std::make_unique<tlvReservoirModel>();
     if (const int code = model->OpenRsmFile(path))
         return code;
-    std::size_t cut = path.find_last_of('\\');
-    if (cut == std::string::npos)
-        cut = path.find_last_of('/');
-    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos)
-        name.erase(dot);
-    model->SetName(name);
+    model->SetName(talven::utils::FileNameOf(talven::utils::StripExtension(path)));
     int newId = 0;
     g_resModelManager->AddModel(std::move(model), &newId);
     return newId;

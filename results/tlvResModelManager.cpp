@@ -50,10 +50,7 @@ int tlvResModelManager::OpenCase(const std::string& path, unsigned char unified,
     }
 
     loading->SetCasePath(base);
-    std::size_t cut = base.find_last_of('\\');
-    if (cut == std::string::npos)
-        cut = base.find_last_of('/');
-    loading->SetCaseName(cut == std::string::npos ? base : base.substr(cut + 1));
+    loading->SetCaseName(talven::utils::FileNameOf(base));
 
     std::lock_guard lock(m_mutex);
     const std::string caseName = loading->GetCaseName();

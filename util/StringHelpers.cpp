@@ -226,6 +226,12 @@ std::string StripExtension(const std::string& path)
     return StripExtensionOf(path);
 }
 
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t s = LastSeparator(path);
+    return s == std::string::npos ? path : path.substr(s + 1);
+}
+
 int JoinStrings(const std::vector<std::string>& strings, std::string& text, const std::string& separator)
 {
     text.clear();

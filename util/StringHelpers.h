@@ -33,6 +33,9 @@ void SplitPath(const std::wstring& path, std::wstring& folder, std::wstring& nam
 std::wstring StripExtension(const std::wstring& path);
 std::string StripExtension(const std::string& path);
 
+// The text after the last "\" (or the last "/" when there is no "\"); the whole path without any.
+std::string FileNameOf(const std::string& path);
+
 // Appends each string followed by separator.
 template <typename It>
 void AppendWithSeparator(It first, It last, const std::string& separator, std::string& text)

@@ -143,6 +143,18 @@ TEST_F(FileSelection, OkBuildsTheOptionLettersInOrder)
     bare.accept();
     EXPECT_EQ(bare.m_options, "gi");
     EXPECT_TRUE(bare.m_basePath.empty());
+
+    // A dot in a folder name is no extension: the base is the one the case open takes.
+    const fs::path dotted = m_dir / "v2.1";
+    fs::create_directories(dotted);
+    uiDlgFileSelection inFolder;
+    inFolder.m_dataPath = (dotted / "CASE.DATA").string();
+    inFolder.OnInitDialog();
+    EXPECT_EQ(inFolder.m_basePath, (dotted / "CASE").string());
+    uiDlgFileSelection noExtension;
+    noExtension.m_dataPath = (dotted / "CASE").string();
+    noExtension.OnInitDialog();
+    EXPECT_TRUE(noExtension.m_basePath.empty());
 }
 
 // Unticking SOLUTION and then ticking the streamlines, or ticking "统一文件输出" on and off again,

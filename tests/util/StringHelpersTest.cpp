@@ -52,6 +52,14 @@ TEST(StringHelpers, StripExtensionKeepsDotsOfFolders)
     EXPECT_EQ(StripExtension(std::wstring(L"plain")), L"plain");
 }
 
+TEST(StringHelpers, FileNameOfTakesTheTextAfterTheLastSeparator)
+{
+    EXPECT_EQ(FileNameOf(R"(C:\run.2\case.RSM)"), "case.RSM");
+    EXPECT_EQ(FileNameOf("/runs/v2.1/CASE"), "CASE");
+    EXPECT_EQ(FileNameOf("CASE.RSM"), "CASE.RSM");
+    EXPECT_EQ(FileNameOf("/runs/"), "");
+}
+
 TEST(StringHelpers, JoinStrings)
 {
     std::string text = "old";
