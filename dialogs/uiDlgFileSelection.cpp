@@ -1,5 +1,6 @@
 #include "dialogs/uiDlgFileSelection.h"
 
+#include "results/tlvEclResultFile.h"
 #include "util/StringHelpers.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -151,9 +151,7 @@ void uiDlgFileSelection::InitFromDataFile()
 
 std::string uiDlgFileSelection::NumberedName(const std::string& prefix, int n) const
 {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", n);
-    return m_basePath + prefix + digits;
+    return tlvEclResultFile::NumberedFileName(m_basePath, prefix, n);
 }
 
 void uiDlgFileSelection::ReadStepInterval()

@@ -49,6 +49,13 @@ int FindDataFiles(const std::string& base, bool unified, const std::string& unif
 
 } // namespace
 
+std::string tlvEclResultFile::NumberedFileName(const std::string& base, const std::string& letters, int number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", number);
+    return base + letters + digits;
+}
+
 std::vector<std::string> tlvEclResultFile::ScanNumberedFiles(const std::string& base, const std::string& letters,
                                                               const std::vector<int>& candidates, int numberLimit,
                                                               int missLimit)
@@ -58,9 +65,7 @@ std::vector<std::string> tlvEclResultFile::ScanNumberedFiles(const std::string& 
     const auto probe = [&](int number) {
         if (number < 0 || number > 9999)
             return true; // never more than four digits
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%04d", number);
-        const std::string name = base + letters + digits;
+        const std::string name = NumberedFileName(base, letters, number);
         if (Exists(name)) {
             found.push_back(name);
             missesInRow = 0;

@@ -19,7 +19,9 @@ public:
     int Build(const std::string& base, const std::string& options, const std::vector<int>& stepNumbers,
               int numberLimit, int missLimit);
 
-    // base + letters + the number padded to four digits, for every existing number in order.
+    // base + letters + the number padded to four digits (CASE.X0012, CASE.SLN0103).
+    static std::string NumberedFileName(const std::string& base, const std::string& letters, int number);
+    // The numbered file name of every existing number, in order.
     static std::vector<std::string> ScanNumberedFiles(const std::string& base, const std::string& letters,
                                                       const std::vector<int>& candidates, int numberLimit,
                                                       int missLimit);
