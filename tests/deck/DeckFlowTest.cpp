@@ -72,7 +72,7 @@ TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
     decktest::ReadDeckFile(source, original);
     ASSERT_EQ(original.code, 0);
 
-    const auto folder = decktest::TempDir("flow");
+    const auto folder = testsupport::MakeTempDir("flow");
     const auto written = folder / "written" / "SPE1CASE1.DATA";
     std::filesystem::create_directories(written.parent_path());
     std::size_t position = 0;
@@ -106,7 +106,7 @@ TEST(DeckSimulatorParser, ReadsEveryWrittenRealDeckAsTheOriginal)
         decktest::ReadResult read;
         decktest::ReadDeckFile(source, read);
         ASSERT_EQ(read.code, 0) << name;
-        const auto folder = decktest::TempDir("opm-parse");
+        const auto folder = testsupport::MakeTempDir("opm-parse");
         const auto split = folder / "split" / source.filename();
         const auto single = folder / "single.DATA";
         std::filesystem::create_directories(split.parent_path());

@@ -141,7 +141,7 @@ TEST(DeckReading, UnknownKeywordKeepsItsLinesAndIsReported)
     EXPECT_FALSE(unknown->m_known);
     EXPECT_EQ(unknown->m_rawLines, std::vector<std::string>({" 1 2 /", " 3 /"}));
     EXPECT_EQ(Values(Keyword(result.deck, L"PORO")), std::vector<std::string>({"0.1"}));
-    const auto report = decktest::TempDir("report") / "unknown_keywords.txt";
+    const auto report = testsupport::MakeTempDir("report") / "unknown_keywords.txt";
     ASSERT_EQ(ReportUnknownKeywords(report.string(), &result.deck), 0);
     EXPECT_EQ(decktest::ReadFile(report), "Total 3 keywords read.\n1:FOOBAR\n");
     EXPECT_EQ(ReportUnknownKeywords("/nonexistent/dir/report.txt", &result.deck), -1);
@@ -149,7 +149,7 @@ TEST(DeckReading, UnknownKeywordKeepsItsLinesAndIsReported)
 
 TEST(DeckReading, IncludesResolveSlashesAndCase)
 {
-    const auto folder = decktest::TempDir("include");
+    const auto folder = testsupport::MakeTempDir("include");
     decktest::WriteFile(folder / "main.DATA", "GRID\nINCLUDE\n 'Sub\\Poro.inc' /\nINCLUDE\n './SUB/perm.INC' /\nEND\n");
     decktest::WriteFile(folder / "sub" / "poro.inc", "PORO\n 4*0.2 /\n");
     decktest::WriteFile(folder / "sub" / "perm.inc", "PERMX\n 4*100 /\n");
@@ -178,7 +178,7 @@ class MalformedDeckTest : public ::testing::TestWithParam<MalformedDeck> {};
 TEST_P(MalformedDeckTest, GivesItsCodeAndReport)
 {
     const MalformedDeck& deck = GetParam();
-    const auto folder = decktest::TempDir("malformed");
+    const auto folder = testsupport::MakeTempDir("malformed");
     decktest::WriteFile(folder / "deck.DATA", deck.text);
     decktest::WriteFile(folder / "loop.inc", "PORO\n 1 /\nINCLUDE\n 'deck.DATA' /\n");
     ReadResult result;
@@ -219,7 +219,7 @@ TEST(DeckReading, DeckThatDoesNotOpenGivesMinusTwo)
     EXPECT_EQ(reader.ReadDeck(L"/nonexistent/deck.DATA", deck, decktest::Book()), kDeckNotOpen);
     EXPECT_EQ(deck.GetCount(), 0u);
     // A folder is not a deck, whatever its name.
-    const auto folder = decktest::TempDir("folder-deck") / "CASE.DATA";
+    const auto folder = testsupport::MakeTempDir("folder-deck") / "CASE.DATA";
     std::filesystem::create_directories(folder);
     EXPECT_EQ(reader.ReadDeck(folder.wstring(), deck, decktest::Book()), kDeckNotOpen);
     EXPECT_EQ(deck.GetCount(), 0u);
@@ -268,7 +268,7 @@ TEST(KeywordReload, ReadsTheEditedValuesOfOneKeyword)
     ReadResult result;
     decktest::ReadDeckText("RUNSPEC\nDIMENS\n 1 1 1 /\nCPR\nGRID\nPORO\n 0.1 /\n", result);
     tlvEclKeyword* poro = const_cast<tlvEclKeyword*>(Keyword(result.deck, L"PORO"));
-    const auto folder = decktest::TempDir("reload");
+    const auto folder = testsupport::MakeTempDir("reload");
     decktest::WriteFile(folder / "edit.txt", "-- edited\nDIMENS\n 9 9 9 /\nPORO\n 0.5 0.6 /\n");
     tlvEclDataFileReaderMFC reader;
     EXPECT_EQ(reader.ReloadKeyword(tlvDeckText::Wide((folder / "edit.txt").string()), poro, &result.deck, &decktest::Book()), 0);
@@ -285,7 +285,7 @@ namespace {
 
 tlvEclKeywordFile UserRecordBook()
 {
-    const auto path = decktest::TempDir("userbook") / "book.xml";
+    const auto path = testsupport::MakeTempDir("userbook") / "book.xml";
     decktest::WriteFile(path, R"(<book>
       <GRID type="section" norecord="true"/>
       <LIST><record type="user" Loop="auto"><record type="singleline"><item name="A"/></record></record></LIST>
@@ -305,7 +305,7 @@ std::size_t SubKeywordCount(const tlvEclKeywordFile& deck, const wchar_t* name)
 TEST(UserRecords, AutomaticListEndsOnAnEmptyRecordOrAtTheEndOfTheFile)
 {
     const tlvEclKeywordFile book = UserRecordBook();
-    const auto folder = decktest::TempDir("user");
+    const auto folder = testsupport::MakeTempDir("user");
     decktest::WriteFile(folder / "ended.DATA", "GRID\nLIST\n 1 /\n 2 /\n/\nROWS\n 1 /\n 2 /\n/\n 3 /\n/\n/\nEND\n");
     decktest::WriteFile(folder / "open.DATA", "GRID\nLIST\n 1 /\n 2 /\n");
     tlvEclKeywordFile ended;

@@ -26,16 +26,6 @@ const tlvEclKeywordFile& Book()
     return book;
 }
 
-std::filesystem::path TempDir(const std::string& name)
-{
-    static std::atomic<int> counter{0};
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("pondix-deck-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 void WriteFile(const std::filesystem::path& path, const std::string& text)
 {
     std::filesystem::create_directories(path.parent_path());
@@ -58,7 +48,7 @@ void ReadDeckFile(const std::filesystem::path& path, ReadResult& result)
 
 void ReadDeckText(const std::string& text, ReadResult& result)
 {
-    const auto folder = TempDir("text");
+    const auto folder = testsupport::MakeTempDir("text");
     WriteFile(folder / "deck.DATA", text);
     ReadDeckFile(folder / "deck.DATA", result);
 }

@@ -3,6 +3,8 @@
 #include "deck/tlvEclDataFileReaderMFC.h"
 #include "deck/tlvEclKeywordFile.h"
 
+#include "tests/support/TempDir.h"
+
 #include <filesystem>
 #include <string>
 
@@ -10,9 +12,6 @@ namespace decktest {
 
 // The shipped keyword book, loaded once.
 const tlvEclKeywordFile& Book();
-
-// A fresh folder under the system temp folder, removed at exit of the test program.
-std::filesystem::path TempDir(const std::string& name);
 
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 std::string ReadFile(const std::filesystem::path& path);

@@ -13,7 +13,7 @@ namespace {
 
 int LoadBookText(const std::string& xml, tlvEclKeywordFile& book, bool resolve = true)
 {
-    const auto path = decktest::TempDir("book") / "keywordBook.xml";
+    const auto path = testsupport::MakeTempDir("book") / "keywordBook.xml";
     decktest::WriteFile(path, xml);
     tlvXMLEclDataset dataset;
     const int code = dataset.LoadKeywordBook(tlvDeckText::Wide(path.string()), book);

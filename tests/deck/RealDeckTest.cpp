@@ -47,7 +47,7 @@ void ExpectRoundTrip(const std::filesystem::path& source, decktest::ReadResult& 
 {
     decktest::ReadDeckFile(source, original);
     ASSERT_EQ(original.code, 0);
-    const auto folder = decktest::TempDir("roundtrip");
+    const auto folder = testsupport::MakeTempDir("roundtrip");
     const std::string split = (folder / "split" / source.filename()).string();
     std::filesystem::create_directories(folder / "split");
     std::size_t position = 0;

@@ -1,4 +1,5 @@
 #include "dialogs/uiDlgFileSelection.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,7 @@ namespace {
 // A case folder with result files named from one base; nothing is read from them.
 class FileSelection : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("pondix-select-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Base() const { return (m_dir / "CASE").string(); }
+    std::string Base() const { return m_temp.File("CASE"); }
     void Touch(const std::string& suffix) const { std::ofstream(Base() + suffix) << "x"; }
     void TouchNumbered(const char* prefix, int from, int to) const
     {
@@ -52,7 +45,8 @@ protected:
         return items;
     }
 
-    fs::path m_dir;
+    testsupport::TempDir m_temp{"select"};
+    const fs::path& m_dir = m_temp.Path();
     std::vector<int> m_steps;
 };
 

@@ -1,9 +1,9 @@
 #include "results/AllocationLine.h"
 #include "results/tlvEclStreamLineResult.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,19 +17,12 @@ class AllocationFile : public testing::Test {
 protected:
     std::string Write(const std::string& text)
     {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("pondix_aln_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".UNALN");
+        const std::string path = m_dir.File("CASE" + std::to_string(m_count++) + ".UNALN");
         std::ofstream(path, std::ios::binary) << text;
-        m_paths.push_back(path);
-        return path.string();
+        return path;
     }
-    void TearDown() override
-    {
-        for (const auto& path : m_paths)
-            std::filesystem::remove(path);
-    }
-    std::vector<std::filesystem::path> m_paths;
+    testsupport::TempDir m_dir{"aln"};
+    int m_count = 0;
 };
 
 } // namespace

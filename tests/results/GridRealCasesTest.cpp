@@ -3,6 +3,7 @@
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 #include "tests/support/SharedData.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ bool HaveOpm()
 
 OpmDump RunOpm(const std::string& base)
 {
-    const fs::path script = fs::temp_directory_path() / "pondix-grid-opm-dump.py";
+    const testsupport::TempDir folder("grid-opm");
+    const fs::path script = folder.Path() / "opm-dump.py";
     std::ofstream(script) << kDumpScript;
     const std::string command = std::string(kPython) + " " + script.string() + " '" + base + "'";
     OpmDump dump;

@@ -45,21 +45,6 @@ void BoxGrid::WriteEgridRecords(testsupport::EclRecordWriter& writer) const
         writer.Ints("ACTNUM", actnum);
 }
 
-TempDir::TempDir()
-{
-    static std::atomic<int> counter{0};
-    m_path = std::filesystem::temp_directory_path() /
-             ("pondix-grid-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-}
-
-TempDir::~TempDir()
-{
-    std::error_code error;
-    std::filesystem::remove_all(m_path, error);
-}
-
 std::vector<int32_t> InteHead(int phase, int year, int month, int day)
 {
     std::vector<int32_t> head(411, 0);

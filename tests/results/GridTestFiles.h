@@ -5,6 +5,8 @@
 #include "tests/support/EclRecordWriter.h"
 
 #include <cstdint>
+#include "tests/support/TempDir.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,17 +29,7 @@ struct BoxGrid {
     void WriteEgridRecords(testsupport::EclRecordWriter& writer) const;
 };
 
-// A folder of its own under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& Path() const { return m_path; }
-    std::string File(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
+using testsupport::TempDir;
 
 // An INTEHEAD of 411 values with the phase code and the start date.
 std::vector<int32_t> InteHead(int phase, int year, int month, int day);
