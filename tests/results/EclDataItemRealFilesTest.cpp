@@ -3,7 +3,9 @@
 
 #include "results/tlvEclDataItem.h"
 #include "tests/support/EclRecordWriter.h"
+#include "tests/support/OpmReaders.h"
 #include "tests/support/SharedData.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -51,18 +53,6 @@ std::string ReadAll(const fs::path& path)
     return bytes.str();
 }
 
-std::string Quote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-bool OpmReaderAvailable()
-{
-    return std::system("/usr/bin/python3 -c 'import opm.io.ecl' >/dev/null 2>&1") == 0;
-}
 
 const char* OpmTypeName(const tlvEclDataItem& item)
 {
@@ -105,16 +95,16 @@ std::string Canonical(const tlvEclDataItem& item)
 
 TEST(EclDataItemRealFiles, EveryRecordMatchesTheOpmReader)
 {
-    if (!OpmReaderAvailable())
-        GTEST_SKIP() << "python3-opm-common is not installed";
+    SKIP_WITHOUT_OPM_READERS();
     const std::vector<fs::path> files = ResultFiles();
     ASSERT_FALSE(files.empty());
-    const fs::path dumpDir = fs::temp_directory_path() / ("pondix-ecl-dump-" + std::to_string(getpid()));
-    fs::create_directories(dumpDir);
+    const testsupport::TempDir dump("ecl-dump");
+    const fs::path& dumpDir = dump.Path();
     const fs::path script = testsupport::FixtureDir().parent_path().parent_path() / "tools" / "ecl_dump.py";
-    std::string command = "/usr/bin/python3 " + Quote(script.string()) + " " + Quote(dumpDir.string());
+    std::string command = std::string(testsupport::kSystemPython) + " " + testsupport::ShellQuote(script.string()) + " " +
+                          testsupport::ShellQuote(dumpDir.string());
     for (const fs::path& file : files)
-        command += " " + Quote(file.string());
+        command += " " + testsupport::ShellQuote(file.string());
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     size_t records = 0;

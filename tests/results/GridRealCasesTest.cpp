@@ -2,6 +2,7 @@
 
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
+#include "tests/support/OpmReaders.h"
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kPython = "/usr/bin/python3";
 
 // Prints what the OPM readers make of a case: dimensions, active count, the corners of every
 // cell, and every INIT array of type INTE or REAL.
@@ -68,20 +68,13 @@ struct OpmDump {
     std::vector<std::tuple<std::string, std::string, std::vector<double>>> arrays;
 };
 
-bool HaveOpm()
-{
-    if (!fs::exists(kPython))
-        return false;
-    const std::string command = std::string(kPython) + " -c 'import opm.io.ecl' 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-}
-
 OpmDump RunOpm(const std::string& base)
 {
     const testsupport::TempDir folder("grid-opm");
     const fs::path script = folder.Path() / "opm-dump.py";
     std::ofstream(script) << kDumpScript;
-    const std::string command = std::string(kPython) + " " + script.string() + " '" + base + "'";
+    const std::string command = std::string(testsupport::kSystemPython) + " " + testsupport::ShellQuote(script.string()) +
+                                " " + testsupport::ShellQuote(base);
     OpmDump dump;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -159,8 +152,7 @@ TEST(GridRealCases, OpenWithGridAndInitMatchesTheOpmReaders)
     const std::vector<std::string> bases = CaseBases();
     if (bases.empty())
         GTEST_SKIP() << "no real case with EGRID and INIT";
-    if (!HaveOpm())
-        GTEST_SKIP() << "python3-opm-common is absent";
+    SKIP_WITHOUT_OPM_READERS();
 
     for (const std::string& base : bases) {
         SCOPED_TRACE(base);

@@ -3,6 +3,7 @@
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 
+#include "tests/support/OpmReaders.h"
 #include "tests/support/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +58,11 @@ uint64_t Checksum(const std::vector<float>& values)
     return sum;
 }
 
-bool HaveOpmReaders()
-{
-    return std::system("/usr/bin/python3 -c 'import opm.io.ecl' > /dev/null 2>&1") == 0;
-}
-
 std::vector<std::string> OpmDump(const std::string& arguments)
 {
     const fs::path script = testsupport::FixtureDir().parent_path() / "results" / "opm_dump.py";
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' " + arguments;
+    const std::string command =
+        std::string(testsupport::kSystemPython) + " " + testsupport::ShellQuote(script.string()) + " " + arguments;
     std::vector<std::string> lines;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe)
@@ -183,8 +180,7 @@ std::vector<std::vector<std::string>> DeckRecords(const fs::path& deck, const st
 
 TEST(SummaryRealCases, EverySummaryVectorEqualsTheOpmReading)
 {
-    if (!HaveOpmReaders())
-        GTEST_SKIP() << "python3-opm-common is absent";
+    SKIP_WITHOUT_OPM_READERS();
     for (const RealCase& c : Cases()) {
         tlvReservoirModel* model = Open(c);
         ASSERT_NE(model, nullptr);
@@ -243,8 +239,7 @@ TEST(SummaryRealCases, CatalogueFilesFieldGroupWellBlockAndMiscVectors)
 
 TEST(SummaryRealCases, EveryRestartArrayOfEveryStepEqualsTheOpmReading)
 {
-    if (!HaveOpmReaders())
-        GTEST_SKIP() << "python3-opm-common is absent";
+    SKIP_WITHOUT_OPM_READERS();
     for (const RealCase& c : Cases()) {
         tlvReservoirModel* model = Open(c);
         ASSERT_NE(model, nullptr);
