@@ -189,6 +189,5 @@ CpondixView* GetActivePlotView();
 // context the active tab.
 void ShowRibbonContext(int contextId, int show, int activate);
 void FillLayerCombo(const CpondixDoc* document);
-void FillLayerComboNz(const CpondixDoc* document, int selection);
 void FillYScaleCombo(int selection);
 void FillTimeStepCombo(const CpondixDoc* document, int selection);

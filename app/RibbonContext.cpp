@@ -76,14 +76,6 @@ void FillLayerCombo(const CpondixDoc* document)
     FillNumbers(*combo, std::max(count, 0), document->m_layer - 1);
 }
 
-void FillLayerComboNz(const CpondixDoc* document, int selection)
-{
-    kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_GRIDLAYERS);
-    if (!combo || !document)
-        return;
-    FillNumbers(*combo, std::max(document->m_nz, 0), selection);
-}
-
 void FillYScaleCombo(int selection)
 {
     kit::RibbonComboBox* combo = FindCombo(IDC_COMBO_YSCALE);
