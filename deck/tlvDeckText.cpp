@@ -51,11 +51,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool EqualsNoCase(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() && Lower(a) == Lower(b);
-}
-
 std::wstring TrimLeft(const std::wstring& text)
 {
     const std::size_t first = text.find_first_not_of(L" \t\r\n");

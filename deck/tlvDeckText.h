@@ -12,7 +12,6 @@ std::wstring Upper(std::wstring text);
 std::wstring Lower(std::wstring text);
 std::string Upper(std::string text);
 std::string Lower(std::string text);
-bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
 std::wstring TrimLeft(const std::wstring& text);
 
 // A value that would not read back as itself unquoted: it holds a separator, a "/", a "*", a

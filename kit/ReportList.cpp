@@ -31,11 +31,6 @@ int ReportList::InsertColumn(int column, const QString& heading, Qt::Alignment a
     return column;
 }
 
-void ReportList::SetColumnWidth(int column, int width)
-{
-    setColumnWidth(column, width);
-}
-
 int ReportList::GetItemCount() const
 {
     return topLevelItemCount();

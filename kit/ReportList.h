@@ -11,7 +11,6 @@ public:
     explicit ReportList(QWidget* parent = nullptr);
 
     int InsertColumn(int column, const QString& heading, Qt::Alignment alignment, int width);
-    void SetColumnWidth(int column, int width);
     int GetItemCount() const;
     // Inserts a row with its first column's text; the row's index, or -1.
     int InsertItem(int row, const QString& text);
