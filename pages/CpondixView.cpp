@@ -22,7 +22,9 @@ public:
     talven::canvas::tlvPaintTarget* Recreate(int width, int height) override
     {
         m_target.reset();
-        m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        // Every drag step redraws: keep the image of the last paint when its size still fits.
+        if (m_image.width() != width || m_image.height() != height)
+            m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
         m_image.fill(Qt::white);
         m_target = std::make_unique<talven::canvas::tlvPaintTarget>(m_image);
         return m_target.get();
