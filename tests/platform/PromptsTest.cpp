@@ -1,3 +1,4 @@
+#include "platform/IncludeFilePrompt.h"
 #include "platform/ModalRunner.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
@@ -79,4 +80,18 @@ TEST(ModalRunner, ReplacedRunnerAnswersInsteadOfTheDialogLoop)
     EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
     EXPECT_EQ(seen, "Probe");
     SetModalRunner(std::move(previous));
+}
+
+TEST(IncludeFilePrompt, GivesTheChosenPathOrMinusOneAndAlwaysEmptiesTheOldPath)
+{
+    ScopedScriptedPrompts prompts;
+    prompts->QueuePath("/tmp/out/swat");
+    QString path = "old.inc";
+    EXPECT_EQ(AskIncludeFileName(path), 0);
+    EXPECT_EQ(path, "/tmp/out/swat");
+    EXPECT_EQ(AskIncludeFileName(path), -1);
+    EXPECT_TRUE(path.isEmpty());
+    ASSERT_EQ(prompts->AskedPrompts().size(), 2u);
+    EXPECT_EQ(prompts->AskedPrompts()[0].kind, "save");
+    EXPECT_EQ(prompts->AskedPrompts()[0].filter, kIncludeFileFilter);
 }
