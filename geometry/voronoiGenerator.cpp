@@ -312,37 +312,61 @@ bool SamePoint(voronoi_point a, voronoi_point b)
     return a.x == b.x && a.y == b.y;
 }
 
-bool Intersect(const voronoi_halfedge* h1, const voronoi_halfedge* h2, voronoi_point* out)
+// a·b - c·d with the rounding of c·d recovered by a fused multiply-add: exact enough that the
+// sign of a nearly zero orientation is right.
+double DifferenceOfProducts(double a, double b, double c, double d)
 {
-    const voronoi_edge* e1 = h1->edge;
-    const voronoi_edge* e2 = h2->edge;
-    if (!e1 || !e2)
-        return false;
-    if (SamePoint(e1->sites[1]->point, e2->sites[1]->point))
-        return false;
-    const float d = e1->a * e2->b - e1->b * e2->a;
-    if (std::fabs(d) < 1e-5f)
-        return false;
-    const voronoi_point p{(e1->c * e2->b - e2->c * e1->b) / d, (e2->c * e1->a - e1->c * e2->a) / d};
-
-    const voronoi_halfedge* he = h2;
-    const voronoi_edge* e = e2;
-    if (PointLess(e1->sites[1]->point, e2->sites[1]->point)) {
-        he = h1;
-        e = e1;
-    }
-    const bool rightOfSite = p.x >= e->sites[1]->point.x;
-    if ((rightOfSite && he->direction == kLeft) || (!rightOfSite && he->direction == kRight))
-        return false;
-    *out = p;
-    return true;
+    const double cd = c * d;
+    const double error = std::fma(-c, d, cd);
+    return std::fma(a, b, -cd) + error;
 }
 
-float Distance(voronoi_point a, voronoi_point b)
+// Beyond the box on the same side, but finite: clipping reads only which side of the box an end
+// lies on.
+float ClampedToFloat(double v)
 {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
+    constexpr double kFar = 1e30;
+    return float(v > kFar ? kFar : (v < -kFar ? -kFar : v));
+}
+
+struct EventPoint {
+    voronoi_point vertex;
+    float y; // sweep position: the top of the circle
+};
+
+// The circle event of the arc between half-edges h1 and h2: its sites' left neighbour a, its own
+// site b and its right neighbour c. The arc vanishes only when a, b, c turn counter-clockwise (the
+// sweep runs towards larger y). The turn is computed in double from the single-precision sites, so a
+// nearly collinear triple still gets its far-away vertex; vertex and sweep position come from
+// the same three sites.
+bool FindCircleEvent(const voronoi_halfedge* h1, const voronoi_halfedge* h2, EventPoint* out)
+{
+    if (!h1->edge || !h2->edge)
+        return false;
+    const voronoi_site* left = LeftSite(h1);
+    const voronoi_site* own = RightSite(h1);
+    const voronoi_site* right = RightSite(h2);
+    if (own != LeftSite(h2) || left == right)
+        return false;
+    const double bx = own->point.x;
+    const double by = own->point.y;
+    const double ax = double(left->point.x) - bx;
+    const double ay = double(left->point.y) - by;
+    const double cx = double(right->point.x) - bx;
+    const double cy = double(right->point.y) - by;
+    const double turn = DifferenceOfProducts(ax, cy, ay, cx);
+    if (!(turn < 0.0))
+        return false;
+    const double a2 = ax * ax + ay * ay;
+    const double c2 = cx * cx + cy * cy;
+    const double ux = DifferenceOfProducts(a2, cy, c2, ay) / (2.0 * turn);
+    const double uy = DifferenceOfProducts(c2, ax, a2, cx) / (2.0 * turn);
+    const double r = std::sqrt(ux * ux + uy * uy);
+    // uy + r cancels when the centre lies far below the site; ux² / (r - uy) does not.
+    const double top = uy >= 0.0 ? uy + r : ux * ux / (r - uy);
+    out->vertex = {ClampedToFloat(bx + ux), ClampedToFloat(by + uy)};
+    out->y = float(by + top);
+    return true;
 }
 
 // --- edges and cell segments ---
@@ -590,10 +614,10 @@ int CompareSites(const void* pa, const void* pb)
     return 0;
 }
 
-void QueueEvent(voronoi_context* ctx, voronoi_halfedge* he, voronoi_point vertex, voronoi_point site)
+void QueueEvent(voronoi_context* ctx, voronoi_halfedge* he, const EventPoint& event)
 {
-    he->vertex = vertex;
-    he->y = vertex.y + Distance(site, vertex);
+    he->vertex = event.vertex;
+    he->y = event.y;
     QueuePush(ctx, ctx->event_queue, he);
 }
 
@@ -624,13 +648,13 @@ void SiteEvent(voronoi_context* ctx, voronoi_site* site)
     HalfedgeLinkRight(e1, e2);
     ctx->search_start = e1;
 
-    voronoi_point vertex;
-    if (Intersect(left, e1, &vertex)) {
+    EventPoint event;
+    if (FindCircleEvent(left, e1, &event)) {
         QueueRemove(ctx->event_queue, left);
-        QueueEvent(ctx, left, vertex, p);
+        QueueEvent(ctx, left, event);
     }
-    if (Intersect(e2, right, &vertex))
-        QueueEvent(ctx, e2, vertex, p);
+    if (FindCircleEvent(e2, right, &event))
+        QueueEvent(ctx, e2, event);
 }
 
 void CircleEvent(voronoi_context* ctx)
@@ -669,13 +693,13 @@ void CircleEvent(voronoi_context* ctx)
     HalfedgeLinkRight(leftLeft, he);
     EdgeSetEnd(ctx, edge, 1 - direction, v);
 
-    voronoi_point vertex;
-    if (Intersect(leftLeft, he, &vertex)) {
+    EventPoint event;
+    if (FindCircleEvent(leftLeft, he, &event)) {
         QueueRemove(ctx->event_queue, leftLeft);
-        QueueEvent(ctx, leftLeft, vertex, bottom->point);
+        QueueEvent(ctx, leftLeft, event);
     }
-    if (Intersect(he, rightRight, &vertex))
-        QueueEvent(ctx, he, vertex, bottom->point);
+    if (FindCircleEvent(he, rightRight, &event))
+        QueueEvent(ctx, he, event);
 }
 
 void Sweep(voronoi_context* ctx)
