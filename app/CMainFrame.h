@@ -146,6 +146,7 @@ private:
     void RegisterPendingCommands();
     void RegisterLoadingCommands();
     void RegisterPageCommands();
+    void RegisterMapCommands();
     int PlotSelectedCurves(int mode);
     // Hands the parts of a finished reload to its case and reports the code.
     void FinishReload(int result);

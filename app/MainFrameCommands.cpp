@@ -142,6 +142,7 @@ void CMainFrame::RegisterCommands()
 
     RegisterLoadingCommands();
     RegisterPageCommands();
+    RegisterMapCommands();
     RegisterPendingCommands();
     RegisterCheckRules();
 }

@@ -72,18 +72,17 @@ bool IsCategoryName(const std::string& name)
 
 int CMainFrame::OpenGridMapPage(int caseId, const std::string& propertyName, int propertyKind)
 {
-    // Streamline maps come with their own pages.
-    if (propertyKind == 5)
-        return -1;
     CChildFrame* child = OpenPlotWindow(std::make_unique<CpondixDoc>(), QString::fromStdString(propertyName));
     CpondixDoc* document = child ? child->GetPlotDocument() : nullptr;
     if (!document)
         return -1;
-    if (const int result = document->BuildGridMap(caseId, propertyName, propertyKind))
+    const int result = propertyKind == 5 ? document->BuildStreamlineMap(caseId, propertyName)
+                                         : document->BuildGridMap(caseId, propertyName, propertyKind);
+    if (result != 0)
         return result;
 
     ShowRibbonContext(IDC_CTR_GRIDMAP, 1, 1);
-    m_lastPlotType = PT_GRIDMAP;
+    m_lastPlotType = document->m_plotType;
     // A cross-section opens in the front view; its slices are rows, not layers.
     FillLayerCombo(document);
     FillTimeStepCombo(document, 0);

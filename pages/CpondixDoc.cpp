@@ -33,6 +33,9 @@ int CpondixDoc::RefreshPlot()
     case PT_GRIDMAP:
         RefreshGridMap();
         break;
+    case PT_STREAMLINE:
+        UpdateStreamlines();
+        break;
     default:
         break;
     }

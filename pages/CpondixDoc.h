@@ -3,6 +3,7 @@
 #include "canvas/tlvCanvas2D.h"
 #include "geometry/voronoiRecords.h"
 #include "pages/PlotType.h"
+#include "results/tlvStreamLineTrace.h"
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvIdVector.h"
 
@@ -14,6 +15,7 @@
 namespace talven::canvas {
 class tlvCanvasRendererGDIPlus;
 class tlvPlotShapeContainer;
+struct tlvPointPair;
 } // namespace talven::canvas
 class CWorkSpaceBar;
 
@@ -50,6 +52,22 @@ public:
     void LoadCellValues(const std::string& propertyName, int propertyKind);
     void BuildCellPolygons(std::vector<talven::geometry::st_voronoi_cell>& cells) const;
     void AddWellTracks(talven::canvas::tlvPlotShapeContainer* container, std::vector<std::string> wellNames);
+
+    // Streamline-map page: 0, or -1 for an empty property, a case id no loaded case has, or a
+    // case without streamline steps (the last one says so).
+    int BuildStreamlineMap(int caseId, const std::string& propertyName);
+    // Streamlines and connections of the shown step; 0, or -1 when the first viewport holds no
+    // streamline object.
+    int UpdateStreamlines();
+    void GetStreamlineTraces(const std::string& property, std::vector<tlvStreamLineTrace>& traces) const;
+    // The distinct end names in order of first appearance, each at the point where it was met
+    // (first point for a start, last for an end) with flag 0 for a start and 1 for an end.
+    static void CollectConnections(const std::vector<tlvStreamLineTrace>& traces, std::vector<double>& xs,
+                                   std::vector<double>& ys, std::vector<std::string>& names, std::vector<int>& flags);
+    // One connection per distinct (start, end) pair of names that the source filter lets
+    // through, valued by its first valid streamline; indices into names.
+    void FilterConnectionsBySource(const std::vector<tlvStreamLineTrace>& traces, const std::vector<std::string>& names,
+                                   std::vector<talven::canvas::tlvPointPair>& connections) const;
 
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title) { m_title = title; }
