@@ -21,7 +21,8 @@ inline bool IsSeparator(char c)
 
 // Characters at which the scan of an unquoted value stops to look: the separators and "/" end
 // it, a "-" ends it when a second one starts a comment, a "*" may make a repeat count.
-struct ValueStopTable {
+struct ValueStopTable
+{
     bool table[256] = {};
     constexpr ValueStopTable()
     {
@@ -34,7 +35,8 @@ constexpr ValueStopTable kValueStop;
 
 bool AllDigits(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool LooksNumeric(std::string_view text)
@@ -153,7 +155,8 @@ int tlvEclDataFileReader::ReadKeywordLine(std::string& token, std::string& tail)
         }
         const std::size_t start = m_pos;
         // A comment glued to the name ("ECHO--note") is not part of it.
-        while (m_pos < size && m_buffer[m_pos] != ' ' && m_buffer[m_pos] != '\t' && !IsLineEnd(m_buffer[m_pos]) &&
+        while (m_pos < size && m_buffer[m_pos] != ' ' && m_buffer[m_pos] != '\t' &&
+               !IsLineEnd(m_buffer[m_pos]) &&
                !(m_buffer[m_pos] == '-' && m_pos + 1 < size && m_buffer[m_pos + 1] == '-'))
             ++m_pos;
         token.assign(m_buffer, start, m_pos - start);
@@ -173,7 +176,8 @@ int tlvEclDataFileReader::ReadLine(std::string& line)
     return 0;
 }
 
-int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comments, std::size_t expected)
+int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comments, std::size_t expected,
+                                     bool raw)
 {
     if (!m_open)
         return -1;
@@ -226,12 +230,24 @@ int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comm
             continue;
         }
         if (c == '\'') {
+            const std::size_t quote = pos;
             const std::size_t start = ++pos;
             while (pos < size && data[pos] != '\'' && !IsLineEnd(data[pos]))
                 ++pos;
-            values.push_back(std::string_view(data + start, pos - start));
+            const std::size_t end = pos;
             if (pos < size && data[pos] == '\'')
                 ++pos;
+            values.push_back(raw ? std::string_view(data + quote, pos - quote)
+                                 : std::string_view(data + start, end - start));
+            lineStart = false;
+            continue;
+        }
+        if (raw) {
+            const std::size_t start = pos;
+            while (pos < size && !IsSeparator(data[pos]) && data[pos] != '/' &&
+                   !(data[pos] == '-' && pos + 1 < size && data[pos + 1] == '-'))
+                ++pos;
+            values.emplace_back(std::string_view(data + start, pos - start));
             lineStart = false;
             continue;
         }
@@ -256,6 +272,11 @@ int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comm
             ++pos;
         }
         const std::string_view value(data + start, pos - start);
+        if (value == "*") {
+            values.emplace_back(std::string_view());
+            lineStart = false;
+            continue;
+        }
         if (lineStart && LooksLikeKeyword(value))
             m_lineStartWords.emplace_back(value);
         lineStart = false;
@@ -266,10 +287,12 @@ int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comm
             values.emplace_back(value);
             continue;
         }
-        long long count = 0;
-        tlvDeckText::ParseInt(value.substr(0, star), count);
+        long long count = -1;
+        if (!tlvDeckText::ParseInt(value.substr(0, star), count))
+            count = -1;
         const std::string_view repeated = value.substr(star + 1);
-        if (count < 0 || static_cast<unsigned long long>(count) > m_maxValues - std::min(m_maxValues, values.size())) {
+        if (count < 0 ||
+            static_cast<unsigned long long>(count) > m_maxValues - std::min(m_maxValues, values.size())) {
             // Skip the rest of the record; the values before the count stay.
             while (pos < size && data[pos] != '/')
                 ++pos;

@@ -3,6 +3,7 @@
 #include "deck/tlvDeckValueList.h"
 #include "deck/tlvEclDataBase.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,20 +12,22 @@
 // Result codes of the deck reader.
 enum tlvDeckCode {
     kDeckOk = 0,
-    kDeckBadStream = -1,       // no open file, or a lone "-" where a keyword was expected
-    kDeckNotOpen = -2,         // the deck or an include file does not open
-    kDeckIncludeCycle = -5,    // a file includes itself, directly or through others
-    kDeckIncludeTooDeep = -6,  // includes nested deeper than any real deck goes
-    kDeckRepeatTooLarge = -7,  // "N*" beyond what the record can hold
-    kDeckRecordNotEnded = -8,  // the end of the file cut a record short (no "/")
-    kDeckBadNumber = -9,       // a count that is not a whole number
-    kDeckMissingSlash = -10,   // a record ran on into the next keyword's line
+    kDeckBadStream = -1,      // no open file, or a lone "-" where a keyword was expected
+    kDeckNotOpen = -2,        // the deck or an include file does not open
+    kDeckIncludeCycle = -5,   // a file includes itself, directly or through others
+    kDeckIncludeTooDeep = -6, // includes nested deeper than any real deck goes
+    kDeckRepeatTooLarge = -7, // "N*" beyond what the record can hold
+    kDeckRecordNotEnded = -8, // the end of the file cut a record short (no "/")
+    kDeckBadNumber = -9,      // a count that is not a whole number
+    kDeckMissingSlash = -10,  // a record ran on into the next keyword's line
+    kDeckStrayData = -14,     // data after a keyword that its entry cannot place (kept as written)
 };
 
 // Reads deck text: keyword tokens, "/"-ended records and whole lines. The file is read in one
 // block and scanned in place; carriage returns count as line ends, so Windows decks read alike.
-class tlvEclDataFileReader : public tlvEclDataBase {
-public:
+class tlvEclDataFileReader : public tlvEclDataBase
+{
+  public:
     // Values a single record may hold when nothing better is known.
     static constexpr std::size_t kDefaultMaxValues = std::size_t(1) << 24;
 
@@ -40,11 +43,18 @@ public:
     // 1 with a keyword token, 0 at the end of the file (a token cut by the end is still given),
     // -1 for a bad stream or a lone "-".
     int ReadKeywordLine(std::string& token, std::string& tail);
-    // One "/"-ended record; 0, -1 for a bad stream, -7 when a repeat count passes the bound (the
-    // record keeps the values before it). Comments are collected apart.
-    int ReadRecord(tlvDeckValueList& values, std::string& comments, std::size_t expected = 0);
+    // One "/"-ended record; 0, -1 for a bad stream, -7 when a repeat count passes the bound or is
+    // no number that fits (the record keeps the values before it). Comments are collected apart.
+    // A bare "*" is one defaulted value. A raw record (free text: conditions, expressions) keeps
+    // every word as written, quotes included, and has no repeat counts.
+    int ReadRecord(tlvDeckValueList& values, std::string& comments, std::size_t expected = 0,
+                   bool raw = false);
     // The whole next line.
     int ReadLine(std::string& line);
+    // What the next line that holds more than blanks and comments starts with, as
+    // isKeywordLine(first word, word alone on its line) judges; nothing is consumed.
+    enum class NextLine { kEnd, kKeyword, kData };
+    template <typename IsKeywordLine> NextLine PeekNextLine(IsKeywordLine isKeywordLine) const;
     // The lines from the next one on, up to the first line that starts a keyword; used to keep
     // what follows a keyword the book does not know.
     template <typename IsKeywordLine>
@@ -64,7 +74,7 @@ public:
     // Values a grid array is expected to hold (the cell count once DIMENS is read); 0 unknown.
     std::size_t m_expectedValues = 0;
 
-protected:
+  protected:
     void SkipLineEnd();
     std::string_view RestOfLine();
 
@@ -79,6 +89,30 @@ protected:
 // True for a word shaped like a deck keyword: a letter, then up to seven letters, digits or
 // "_", "+", "-".
 bool LooksLikeKeyword(std::string_view word);
+
+template <typename IsKeywordLine>
+tlvEclDataFileReader::NextLine tlvEclDataFileReader::PeekNextLine(IsKeywordLine isKeywordLine) const
+{
+    const std::string_view text(m_buffer);
+    std::size_t pos = text.find_first_of("\r\n", m_pos);
+    while (pos != std::string_view::npos && pos < text.size()) {
+        pos = text.find_first_not_of(" \t\r\n", pos);
+        if (pos == std::string_view::npos)
+            return NextLine::kEnd;
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end;
+        if (line.substr(0, 2) == "--")
+            continue;
+        const std::string_view word = line.substr(0, line.find_first_of(" \t"));
+        const std::string_view rest = line.substr(word.size());
+        const std::size_t more = rest.find_first_not_of(" \t");
+        return isKeywordLine(word, more == std::string_view::npos || rest.substr(more, 2) == "--")
+                   ? NextLine::kKeyword
+                   : NextLine::kData;
+    }
+    return NextLine::kEnd;
+}
 
 template <typename IsKeywordLine>
 void tlvEclDataFileReader::ReadRawLines(std::vector<std::string>& lines, IsKeywordLine isKeywordLine)

@@ -16,7 +16,8 @@ const std::wstring kEndInclude = L"@endinclude";
 
 bool IsRowKind(int kind)
 {
-    return kind == tlvEclRecord::kMultiLine || kind == tlvEclRecord::kMultiTable || kind == tlvEclRecord::kMultiGrid;
+    return kind == tlvEclRecord::kMultiLine || kind == tlvEclRecord::kMultiTable ||
+           kind == tlvEclRecord::kMultiGrid;
 }
 
 bool IsValueKind(int kind)
@@ -27,7 +28,9 @@ bool IsValueKind(int kind)
 // Trims blanks and the private-use character U+F8F5 that some editors leave around names.
 std::wstring TrimToken(const std::wstring& token)
 {
-    const auto junk = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == 0xF8F5; };
+    const auto junk = [](wchar_t c) {
+        return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == 0xF8F5;
+    };
     std::size_t first = 0;
     std::size_t last = token.size();
     while (first < last && junk(token[first]))
@@ -70,14 +73,41 @@ std::string CanonicalPath(const std::string& path)
 } // namespace
 
 tlvEclDataFileReaderMFC::tlvEclDataFileReaderMFC()
-    : m_problems(std::make_shared<std::vector<tlvDeckProblem>>())
-    , m_includes(std::make_shared<IncludeState>())
+    : m_problems(std::make_shared<std::vector<tlvDeckProblem>>()),
+      m_includes(std::make_shared<IncludeState>())
 {
 }
 
 void tlvEclDataFileReaderMFC::AddProblem(int code, const std::string& text)
 {
-    m_problems->push_back({code, m_path, IsOpen() ? CurrentLine() : 0, text});
+    AddProblem(code, IsOpen() ? CurrentLine() : 0, text);
+}
+
+void tlvEclDataFileReaderMFC::AddProblem(int code, int line, const std::string& text)
+{
+    m_problems->push_back({code, m_path, line, text});
+}
+
+bool tlvEclDataFileReaderMFC::IsKeywordLine(std::string_view word, bool alone,
+                                            const tlvEclKeywordFile& book) const
+{
+    if (alone && LooksLikeKeyword(word))
+        return true;
+    const std::wstring wide = tlvDeckText::Wide(std::string(word));
+    return !IsDataToken(wide) && book.Find(wide);
+}
+
+void tlvEclDataFileReaderMFC::KeepStrayKeyword(tlvEclKeyword* keyword, std::size_t afterName, int line,
+                                               const tlvEclKeywordFile& book)
+{
+    AddProblem(kDeckStrayData, line,
+               "the keyword " + tlvDeckText::Narrow(keyword->m_name) +
+                   " is followed by data its entry cannot place; it is kept as written");
+    keyword->DropRecordsFrom(0);
+    keyword->m_rawLines.clear();
+    m_pos = afterName;
+    ReadRawLines(keyword->m_rawLines,
+                 [&](std::string_view word, bool alone) { return IsKeywordLine(word, alone, book); });
 }
 
 void tlvEclDataFileReaderMFC::UpdateValueBound(const tlvEclKeyword* keyword)
@@ -100,7 +130,8 @@ void tlvEclDataFileReaderMFC::UpdateValueBound(const tlvEclKeyword* keyword)
 }
 
 const tlvEclKeyword* tlvEclDataFileReaderMFC::Lookup(const std::string& token, const tlvEclKeywordFile& book,
-                                                     std::wstring& name, bool& skip, bool summaryByLetter) const
+                                                     std::wstring& name, bool& skip,
+                                                     bool summaryByLetter) const
 {
     skip = false;
     name = tlvDeckText::Wide(token);
@@ -116,11 +147,13 @@ const tlvEclKeyword* tlvEclDataFileReaderMFC::Lookup(const std::string& token, c
     if (const tlvEclKeyword* found = book.Find(name))
         return found;
     if (m_section == "SUMMARY")
-        return summaryByLetter ? book.FindPattern(std::wstring(1, name.front()) + L"_____") : book.FindPattern(name);
+        return summaryByLetter ? book.FindPattern(std::wstring(1, name.front()) + L"_____")
+                               : book.FindPattern(name);
     return nullptr;
 }
 
-int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFile& deck, const tlvEclKeywordFile& book)
+int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFile& deck,
+                                      const tlvEclKeywordFile& book)
 {
     const std::string narrowPath = tlvDeckText::Narrow(path);
     const std::string canonical = CanonicalPath(narrowPath);
@@ -164,10 +197,8 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
             keyword->m_known = false;
             keyword->m_section = tlvDeckText::Wide(m_section);
             keyword->m_rawTail = tail;
-            ReadRawLines(keyword->m_rawLines, [&](std::string_view word, bool alone) {
-                const std::wstring wide = tlvDeckText::Wide(std::string(word));
-                return (alone && LooksLikeKeyword(word)) || (!IsDataToken(wide) && book.Find(wide));
-            });
+            ReadRawLines(keyword->m_rawLines,
+                         [&](std::string_view word, bool alone) { return IsKeywordLine(word, alone, book); });
             deck.Add(std::move(keyword));
             continue;
         }
@@ -180,8 +211,17 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
             m_section = tlvDeckText::Upper(tlvDeckText::Narrow(keyword->m_name));
         keyword->m_section = tlvDeckText::Wide(m_section);
         deck.Add(std::move(keyword));
+        const std::size_t afterName = m_pos;
+        const int nameLine = CurrentLine();
         if (!current->m_noRecord)
             ParseKeywordRecords(current, &deck, &book, kDeckKeyword);
+        const bool includes = tlvDeckText::Lower(current->m_type) == L"include";
+        // What the main loop would step over as data cannot start the next keyword.
+        if (!includes && PeekNextLine([&](std::string_view word, bool) {
+                             const std::wstring wide = tlvDeckText::Wide(std::string(word));
+                             return book.Find(wide) || !IsDataToken(wide);
+                         }) == NextLine::kData)
+            KeepStrayKeyword(current, afterName, nameLine, book);
         UpdateValueBound(current);
         if (read == 0)
             break;
@@ -192,21 +232,25 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
 }
 
 int tlvEclDataFileReaderMFC::ReadRecordChecked(tlvDeckValueList& values, const tlvEclKeyword* keyword,
-                                               const tlvEclKeywordFile* book, std::size_t expected)
+                                               const tlvEclKeywordFile* book, std::size_t expected, bool raw)
 {
     std::string comments;
-    const int read = ReadRecord(values, comments, expected);
+    const int read = ReadRecord(values, comments, expected, raw);
     const std::string name = keyword ? tlvDeckText::Narrow(keyword->m_name) : std::string();
     if (read == kDeckRepeatTooLarge)
-        AddProblem(kDeckRepeatTooLarge, "a repeat count in " + name + " passes the size of the record; the rest of the record is skipped");
+        AddProblem(kDeckRepeatTooLarge,
+                   "a repeat count in " + name +
+                       " passes the size of the record; the rest of the record is skipped");
     if (!LastBadRepeat().empty())
-        AddProblem(kDeckBadNumber, "the repeat count of '" + LastBadRepeat() + "' in " + name + " is not a whole number");
+        AddProblem(kDeckBadNumber,
+                   "the repeat count of '" + LastBadRepeat() + "' in " + name + " is not a whole number");
     if (!LastRecordEnded() && !values.empty())
         AddProblem(kDeckRecordNotEnded, "the end of the file cuts a record of " + name + " short (no \"/\")");
     if (book) {
         for (const std::string& word : LastLineStartWords()) {
             if (book->m_names->Find(tlvDeckText::Wide(word))) {
-                AddProblem(kDeckMissingSlash, "a record of " + name + " runs on into the keyword " + word + " (missing \"/\")");
+                AddProblem(kDeckMissingSlash,
+                           "a record of " + name + " runs on into the keyword " + word + " (missing \"/\")");
                 break;
             }
         }
@@ -229,11 +273,19 @@ int tlvEclDataFileReaderMFC::ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclK
             ReadLine(line);
             const std::size_t first = line.find_first_not_of(" \t");
             const std::size_t last = line.find_last_not_of(" \t");
-            single->GetValues().assign(1, first == std::string::npos ? std::string() : line.substr(first, last - first + 1));
+            single->GetValues().assign(1, first == std::string::npos ? std::string()
+                                                                     : line.substr(first, last - first + 1));
         } else if (IsValueKind(record->m_kind)) {
             auto* single = static_cast<tlvEclRecordSingleLine*>(record);
+            if (record->m_optional && book && PeekNextLine([&](std::string_view word, bool alone) {
+                                                  return IsKeywordLine(word, alone, *book);
+                                              }) != NextLine::kData) {
+                keyword->DropRecordsFrom(i);
+                return kDeckOk;
+            }
             ReadRecordChecked(single->GetValues(), keyword, HoldsNumbersOnly(*single) ? book : nullptr,
-                              record->m_kind == tlvEclRecord::kGridProperty ? m_expectedValues : 0);
+                              record->m_kind == tlvEclRecord::kGridProperty ? m_expectedValues : 0,
+                              single->IsRaw());
             if (mode == kSubKeywordAuto && single->GetValues().empty())
                 return kListEnded;
             if (record->m_include == 1)
@@ -250,7 +302,8 @@ int tlvEclDataFileReaderMFC::ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclK
     return kDeckOk;
 }
 
-void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book)
+void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFile* deck,
+                                           const tlvEclKeywordFile* book)
 {
     auto* single = static_cast<tlvEclRecordSingleLine*>(record);
     const auto items = single->GetItemDefinitions();
@@ -258,7 +311,8 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
     for (std::size_t i = 0; i < count; ++i) {
         if (items->GetItem(i).m_itemType != tlvEclRecordItem::kFile)
             continue;
-        const std::string path = ResolveDeckPath(tlvDeckText::Narrow(m_folder), std::string(single->GetValues()[i]));
+        const std::string path =
+            ResolveDeckPath(tlvDeckText::Narrow(m_folder), std::string(single->GetValues()[i]));
         tlvEclDataFileReaderMFC nested;
         nested.m_section = m_section;
         nested.m_folder = m_folder;
@@ -274,7 +328,8 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
         else if (result == kDeckIncludeCycle && m_problems->size() == problemsBefore)
             AddProblem(kDeckIncludeCycle, "the include file " + path + " includes itself; it is skipped");
         else if (result == kDeckIncludeTooDeep && m_problems->size() == problemsBefore)
-            AddProblem(kDeckIncludeTooDeep, "the include file " + path + " is nested too deep; it is skipped");
+            AddProblem(kDeckIncludeTooDeep,
+                       "the include file " + path + " is nested too deep; it is skipped");
         if (result != kDeckOk && result != kDeckNotOpen && m_result == kDeckOk)
             m_result = result;
         m_maxValues = std::max(m_maxValues, nested.m_maxValues);
@@ -298,9 +353,10 @@ void tlvEclDataFileReaderMFC::ReadRows(tlvEclRecord* record, tlvEclKeyword* keyw
     auto* rows = static_cast<tlvEclRecordMultiLine*>(record);
     tlvDeckValueList values;
     result = kDeckOk;
+    const bool raw = rows->IsRaw();
     if (record->m_loopKind == tlvEclRecord::kLoopAuto) {
         for (;;) {
-            ReadRecordChecked(values, keyword, nullptr);
+            ReadRecordChecked(values, keyword, nullptr, 0, raw);
             if (values.empty())
                 break;
             rows->AddRow(values.ToVector());
@@ -311,15 +367,16 @@ void tlvEclDataFileReaderMFC::ReadRows(tlvEclRecord* record, tlvEclKeyword* keyw
     }
     if (record->m_loopKind != tlvEclRecord::kLoopKeyword && record->m_loopKind != tlvEclRecord::kLoopFormula)
         return;
-    long long count = record->m_loopKind == tlvEclRecord::kLoopKeyword ? GetLoopCountFromKeyword(record, deck, keyword)
-                                                                        : GetLoopCountFromFormula(record, keyword);
+    long long count = record->m_loopKind == tlvEclRecord::kLoopKeyword
+                          ? GetLoopCountFromKeyword(record, deck, keyword)
+                          : GetLoopCountFromFormula(record, keyword);
     if (count < 1)
         count = 1;
     for (long long r = 0; r < count; ++r) {
         // Counted rows never run past the end of the file.
         if (AtEnd())
             break;
-        ReadRecordChecked(values, keyword, nullptr);
+        ReadRecordChecked(values, keyword, nullptr, 0, raw);
         if (!values.empty()) {
             rows->AddRow(values.ToVector());
             continue;
@@ -327,11 +384,13 @@ void tlvEclDataFileReaderMFC::ReadRows(tlvEclRecord* record, tlvEclKeyword* keyw
         if (record->m_endsOnEmpty || AtEnd())
             break;
         // An empty entry repeats the one before it (the first one stays empty).
-        rows->AddRow(rows->GetRowCount() > 0 ? rows->GetRow(rows->GetRowCount() - 1) : tlvEclRecordMultiLine::Row());
+        rows->AddRow(rows->GetRowCount() > 0 ? rows->GetRow(rows->GetRowCount() - 1)
+                                             : tlvEclRecordMultiLine::Row());
     }
 }
 
-void tlvEclDataFileReaderMFC::ReadSubKeywords(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book)
+void tlvEclDataFileReaderMFC::ReadSubKeywords(tlvEclRecord* record, tlvEclKeywordFile* deck,
+                                              const tlvEclKeywordFile* book)
 {
     auto* user = static_cast<tlvEclRecordUser*>(record);
     const std::shared_ptr<tlvEclKeyword> subTemplate = user->GetSubKeywordTemplate();
@@ -362,8 +421,8 @@ void tlvEclDataFileReaderMFC::ReadSubKeywords(tlvEclRecord* record, tlvEclKeywor
     }
 }
 
-int tlvEclDataFileReaderMFC::ReloadKeyword(const std::wstring& path, tlvEclKeyword* keyword, tlvEclKeywordFile* deck,
-                                           const tlvEclKeywordFile* book)
+int tlvEclDataFileReaderMFC::ReloadKeyword(const std::wstring& path, tlvEclKeyword* keyword,
+                                           tlvEclKeywordFile* deck, const tlvEclKeywordFile* book)
 {
     if (Open(path) != 0)
         return kDeckNotOpen;
@@ -408,7 +467,8 @@ int tlvEclDataFileReaderMFC::ReloadKeyword(const std::wstring& path, tlvEclKeywo
     return result;
 }
 
-long long GetLoopCountFromKeyword(const tlvEclRecord* record, const tlvEclKeywordFile* deck, const tlvEclKeyword* keyword)
+long long GetLoopCountFromKeyword(const tlvEclRecord* record, const tlvEclKeywordFile* deck,
+                                  const tlvEclKeyword* keyword)
 {
     if (!record || !deck)
         return -1;
@@ -427,7 +487,8 @@ long long GetLoopCountFromKeyword(const tlvEclRecord* record, const tlvEclKeywor
     tlvDeckText::ParseInt(record->m_controlItemNo, i);
     if (!source || r < 1 || static_cast<std::size_t>(r) > source->GetRecordCount() || i < 1)
         return 1;
-    const auto* single = dynamic_cast<const tlvEclRecordSingleLine*>(source->GetRecord(static_cast<std::size_t>(r - 1)));
+    const auto* single =
+        dynamic_cast<const tlvEclRecordSingleLine*>(source->GetRecord(static_cast<std::size_t>(r - 1)));
     if (!single || !IsValueKind(single->m_kind) || single->GetValues().size() < static_cast<std::size_t>(i))
         return 1;
     long long count = 0;
@@ -462,7 +523,8 @@ long long GetLoopCountFromFormula(const tlvEclRecord* record, const tlvEclKeywor
         if (piece.empty() || !tlvDeckText::ParseInt(piece, value))
             break;
         if (value >= 1 && static_cast<std::size_t>(value) <= keyword->GetRecordCount()) {
-            const auto* single = dynamic_cast<const tlvEclRecordSingleLine*>(keyword->GetRecord(static_cast<std::size_t>(value - 1)));
+            const auto* single = dynamic_cast<const tlvEclRecordSingleLine*>(
+                keyword->GetRecord(static_cast<std::size_t>(value - 1)));
             const std::size_t n = single ? single->GetValues().size() : 0;
             product *= n == 0 ? 1 : static_cast<long long>(n);
             // Rows are bounded by the file anyway; keep the product from overflowing.
@@ -488,7 +550,8 @@ int ReportUnknownKeywords(const std::string& path, const tlvEclKeywordFile* deck
             out << ++number << ":" << tlvDeckText::Narrow(keyword->m_name) << "\n";
     }
     for (const tlvDeckProblem& problem : problems)
-        out << "Problem " << problem.m_code << ": " << problem.m_file << ":" << problem.m_line << ": " << problem.m_text << "\n";
+        out << "Problem " << problem.m_code << ": " << problem.m_file << ":" << problem.m_line << ": "
+            << problem.m_text << "\n";
     return 0;
 }
 

@@ -12,7 +12,8 @@ class tlvEclRecord;
 
 // Something the reader met and went past: a missing include, a record cut short, a count that
 // is not a number. The deck still reads; these are reported beside the unknown keywords.
-struct tlvDeckProblem {
+struct tlvDeckProblem
+{
     int m_code = 0;
     std::string m_file;
     int m_line = 0;
@@ -20,8 +21,9 @@ struct tlvDeckProblem {
 };
 
 // Reads a deck and its include files into a keyword list, driven by the keyword book.
-class tlvEclDataFileReaderMFC : public tlvEclDataFileReader {
-public:
+class tlvEclDataFileReaderMFC : public tlvEclDataFileReader
+{
+  public:
     // Reading modes of ParseKeywordRecords.
     enum { kSubKeywordAuto = 0, kSubKeywordCounted = 1, kDeckKeyword = 3 };
     // ParseKeywordRecords: the sub-keyword list of an automatic user record has ended.
@@ -34,7 +36,8 @@ public:
     // open, -5 or -6 when includes loop or nest too deep (the rest of the deck is still read).
     int ReadDeck(const std::wstring& path, tlvEclKeywordFile& deck, const tlvEclKeywordFile& book);
     // Reads the records of a keyword whose name was just read.
-    int ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book, int mode);
+    int ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book,
+                            int mode);
     // Re-reads one deck keyword from a text that holds it: the result of ParseKeywordRecords,
     // -1 when the text holds no such keyword, -2 when the file does not open.
     int ReloadKeyword(const std::wstring& path, tlvEclKeyword* keyword, tlvEclKeywordFile* deck,
@@ -47,8 +50,9 @@ public:
     std::wstring m_folder;
     std::string m_section;
 
-private:
-    struct IncludeState {
+  private:
+    struct IncludeState
+    {
         std::vector<std::string> stack;
     };
 
@@ -57,11 +61,20 @@ private:
     const tlvEclKeyword* Lookup(const std::string& token, const tlvEclKeywordFile& book, std::wstring& name,
                                 bool& skip, bool summaryByLetter) const;
     void ReadIncludes(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book);
-    void ReadRows(tlvEclRecord* record, tlvEclKeyword* keyword, tlvEclKeywordFile* deck, int mode, int& result);
+    void ReadRows(tlvEclRecord* record, tlvEclKeyword* keyword, tlvEclKeywordFile* deck, int mode,
+                  int& result);
     void ReadSubKeywords(tlvEclRecord* record, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book);
     int ReadRecordChecked(tlvDeckValueList& values, const tlvEclKeyword* keyword,
-                          const tlvEclKeywordFile* book, std::size_t expected = 0);
+                          const tlvEclKeywordFile* book, std::size_t expected = 0, bool raw = false);
+    // A line that starts a keyword: a word of the book, or a keyword-shaped word alone on its line.
+    bool IsKeywordLine(std::string_view word, bool alone, const tlvEclKeywordFile& book) const;
+    // After a keyword's records: data that its entry could not place is reported, and the keyword
+    // is kept as it stood, from its name line to the next keyword, so that it is written back
+    // unchanged.
+    void KeepStrayKeyword(tlvEclKeyword* keyword, std::size_t afterName, int line,
+                          const tlvEclKeywordFile& book);
     void AddProblem(int code, const std::string& text);
+    void AddProblem(int code, int line, const std::string& text);
     void UpdateValueBound(const tlvEclKeyword* keyword);
 
     std::shared_ptr<std::vector<tlvDeckProblem>> m_problems;

@@ -10,8 +10,9 @@
 
 // One deck keyword: as a template of the keyword book, or as a keyword read from a deck (a copy
 // of its template filled with values).
-class tlvEclKeyword : public tlvEclDataBase {
-public:
+class tlvEclKeyword : public tlvEclDataBase
+{
+  public:
     TLV_DECK_CLASS(tlvEclKeyword)
 
     // The reserved name of a user record's sub-keyword template; it renders without a name line.
@@ -33,6 +34,8 @@ public:
     tlvEclRecord* GetRecord(std::size_t index) const { return m_records.At(index); }
     // Takes ownership; a null record is refused with an exception.
     void AddRecord(std::unique_ptr<tlvEclRecord> record);
+    // Leaves out the records from the given one on (optional records the deck did not give).
+    void DropRecordsFrom(std::size_t index) { m_records.Truncate(index); }
 
     void CopyFrom(const tlvEclKeyword* source);
     std::wstring GetText() const;
@@ -56,6 +59,6 @@ public:
     std::vector<std::string> m_rawLines;
     std::string m_rawTail;
 
-private:
+  private:
     int Write(std::ostream& out, bool commented) const;
 };

@@ -37,4 +37,5 @@ void tlvEclRecord::CopyFrom(const tlvEclRecord* source)
     m_include = source->m_include;
     m_mode = source->m_mode;
     m_endsOnEmpty = source->m_endsOnEmpty;
+    m_optional = source->m_optional;
 }

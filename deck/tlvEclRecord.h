@@ -7,11 +7,20 @@
 
 // One record of a deck keyword: the run of values that a deck ends with "/". The keyword book
 // gives each record its kind, how it repeats and how its values are laid out.
-class tlvEclRecord : public tlvEclDataBase {
-public:
+class tlvEclRecord : public tlvEclDataBase
+{
+  public:
     TLV_DECK_CLASS(tlvEclRecord)
 
-    enum Kind { kBare = 0, kSingleLine = 1, kMultiLine = 2, kMultiTable = 3, kMultiGrid = 4, kGridProperty = 5, kUser = 6 };
+    enum Kind {
+        kBare = 0,
+        kSingleLine = 1,
+        kMultiLine = 2,
+        kMultiTable = 3,
+        kMultiGrid = 4,
+        kGridProperty = 5,
+        kUser = 6
+    };
     enum LoopKind { kLoopAuto = 0, kLoopKeyword = 1, kLoopFormula = 2 };
     enum Mode { kModeNormal = 0, kModeNextLine = 1, kModeLineAsTable = 2 };
 
@@ -33,6 +42,8 @@ public:
     virtual void ClearValues() {}
 
     bool m_endsOnEmpty = false;
+    // The keyword may stand without this record: it is read only when data follows.
+    bool m_optional = false;
     int m_kind = kBare;
     int m_loopKind = kLoopAuto;
     std::wstring m_control;

@@ -3,8 +3,9 @@
 #include "deck/tlvEclRecordSingleLine.h"
 
 // A cell array (PORO, PERMX, ACTNUM ...): one record of many values, written a fixed number per line.
-class tlvEclRecordGridProperty : public tlvEclRecordSingleLine {
-public:
+class tlvEclRecordGridProperty : public tlvEclRecordSingleLine
+{
+  public:
     TLV_DECK_CLASS(tlvEclRecordGridProperty)
 
     tlvEclRecordGridProperty() { m_kind = kGridProperty; }
@@ -18,6 +19,9 @@ public:
 
     int m_valuesPerLine = 4;
 
-private:
-    std::size_t PerLine() const { return m_valuesPerLine > 0 ? static_cast<std::size_t>(m_valuesPerLine) : 1; }
+  private:
+    std::size_t PerLine() const
+    {
+        return m_valuesPerLine > 0 ? static_cast<std::size_t>(m_valuesPerLine) : 1;
+    }
 };

@@ -11,6 +11,8 @@ void tlvEclRecordItem::SetItemType(const std::wstring& typeText)
         m_itemType = kString;
     else if (type == L"file")
         m_itemType = kFile;
+    else if (type == L"raw")
+        m_itemType = kRaw;
     else
         m_itemType = kOther;
     m_quoted = m_itemType == kString || m_itemType == kFile;

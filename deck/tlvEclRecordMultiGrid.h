@@ -3,8 +3,9 @@
 #include "deck/tlvEclRecordMultiLine.h"
 
 // Rows of many values written a fixed number per line (the body rows of VFP tables).
-class tlvEclRecordMultiGrid : public tlvEclRecordMultiLine {
-public:
+class tlvEclRecordMultiGrid : public tlvEclRecordMultiLine
+{
+  public:
     TLV_DECK_CLASS(tlvEclRecordMultiGrid)
 
     tlvEclRecordMultiGrid() { m_kind = kMultiGrid; }
@@ -18,6 +19,6 @@ public:
 
     int m_valuesPerLine = 4;
 
-private:
+  private:
     std::string Render(const char* lineStart, const char* wrap, const char* rowEnd, bool deckValues) const;
 };

@@ -2,8 +2,7 @@
 
 #include "deck/tlvDeckText.h"
 
-tlvEclRecordMultiLine::tlvEclRecordMultiLine()
-    : m_rows(std::make_shared<RowList>())
+tlvEclRecordMultiLine::tlvEclRecordMultiLine() : m_rows(std::make_shared<RowList>())
 {
     m_kind = kMultiLine;
 }
@@ -51,7 +50,7 @@ void tlvEclRecordMultiLine::WriteDeck(std::ostream& out) const
         const Row& row = GetRow(r);
         text += "  ";
         for (std::size_t i = 0; i < row.size(); ++i) {
-            tlvDeckText::AppendDeckValue(text, row[i], IsQuotedColumn(i));
+            AppendValue(text, row[i], i, true);
             text += ' ';
         }
         text += m_mode == kModeNextLine ? "\n" : "/\n";

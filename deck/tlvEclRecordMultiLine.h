@@ -5,8 +5,9 @@
 
 // A list of records of one form, one row per "/"-ended record; the list ends on an empty record
 // or is counted from another value.
-class tlvEclRecordMultiLine : public tlvEclRecordSingleLine {
-public:
+class tlvEclRecordMultiLine : public tlvEclRecordSingleLine
+{
+  public:
     TLV_DECK_CLASS(tlvEclRecordMultiLine)
 
     using Row = std::vector<std::string>;
@@ -28,7 +29,7 @@ public:
 
     std::shared_ptr<RowList> m_rows;
 
-protected:
+  protected:
     // The closing empty record that ends an automatic list.
     bool WritesListEnd() const;
 };

@@ -22,7 +22,7 @@ std::string tlvEclRecordMultiTable::Render(const Layout& layout) const
             }
             const std::string& value = row[next++];
             if (layout.deckValues)
-                tlvDeckText::AppendDeckValue(text, value, IsQuotedColumn(column));
+                AppendValue(text, value, column, true);
             else
                 text += value.empty() ? std::string("1*") : value;
             text += layout.deckValues ? " " : "  ";

@@ -4,8 +4,9 @@
 
 // Table rows that run over several lines; columns marked "once" stand on a row's first line only
 // (PVTO: Rs, then lines of P, Bo and viscosity).
-class tlvEclRecordMultiTable : public tlvEclRecordMultiLine {
-public:
+class tlvEclRecordMultiTable : public tlvEclRecordMultiLine
+{
+  public:
     TLV_DECK_CLASS(tlvEclRecordMultiTable)
 
     tlvEclRecordMultiTable() { m_kind = kMultiTable; }
@@ -14,8 +15,9 @@ public:
     void WriteDeck(std::ostream& out) const override;
     void WriteCommented(std::ostream& out) const override;
 
-private:
-    struct Layout {
+  private:
+    struct Layout
+    {
         const char* rowStart;
         const char* lineEnd;
         const char* terminator;

@@ -10,11 +10,20 @@ std::wstring HtmlEscape(const std::wstring& text)
     out.reserve(text.size());
     for (wchar_t c : text) {
         switch (c) {
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        case L'&': out += L"&amp;"; break;
-        case L'"': out += L"&quot;"; break;
-        default: out += c;
+        case L'<':
+            out += L"&lt;";
+            break;
+        case L'>':
+            out += L"&gt;";
+            break;
+        case L'&':
+            out += L"&amp;";
+            break;
+        case L'"':
+            out += L"&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -28,8 +37,7 @@ void Write(std::ostream& out, const std::string& text)
 } // namespace tlvRecordText
 
 tlvEclRecordSingleLine::tlvEclRecordSingleLine()
-    : m_values(std::make_shared<tlvDeckValueList>())
-    , m_items(std::make_shared<tlvRcSingleLineParser>())
+    : m_values(std::make_shared<tlvDeckValueList>()), m_items(std::make_shared<tlvRcSingleLineParser>())
 {
     m_kind = kSingleLine;
 }
@@ -59,6 +67,23 @@ std::size_t tlvEclRecordSingleLine::ColumnCount() const
 bool tlvEclRecordSingleLine::IsQuotedColumn(std::size_t column) const
 {
     return m_items && column < m_items->GetItemCount() && m_items->GetItem(column).m_quoted;
+}
+
+bool tlvEclRecordSingleLine::IsRaw() const
+{
+    for (std::size_t i = 0; m_items && i < m_items->GetItemCount(); ++i)
+        if (m_items->GetItem(i).m_itemType == tlvEclRecordItem::kRaw)
+            return true;
+    return false;
+}
+
+void tlvEclRecordSingleLine::AppendValue(std::string& text, std::string_view value, std::size_t column,
+                                         bool quotedColumns) const
+{
+    if (IsRaw() && !value.empty())
+        text += value;
+    else
+        tlvDeckText::AppendDeckValue(text, value, quotedColumns && IsQuotedColumn(column));
 }
 
 bool tlvEclRecordSingleLine::IsOnceColumn(std::size_t column) const
@@ -110,8 +135,8 @@ void tlvEclRecordSingleLine::WriteDeck(std::ostream& out) const
         }
         text += "/\n";
     } else {
-        for (std::string_view value : values) {
-            tlvDeckText::AppendDeckValue(text, value, false);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            AppendValue(text, values[i], i, false);
             text += ' ';
         }
         text += "/\n";
@@ -142,12 +167,12 @@ void tlvEclRecordSingleLine::ClearValues()
 std::wstring tlvEclRecordSingleLine::ItemsHtml() const
 {
     std::wstring html = L"<table><tr><th>#</th><th>item</th><th>type</th><th>note</th></tr>";
-    static const wchar_t* const typeNames[] = {L"", L"number", L"string", L"file"};
+    static const wchar_t* const typeNames[] = {L"", L"number", L"string", L"file", L"raw"};
     for (std::size_t i = 0; m_items && i < m_items->GetItemCount(); ++i) {
         const tlvEclRecordItem& item = m_items->GetItem(i);
         html += L"<tr><td>" + std::to_wstring(i + 1) + L"</td><td>" + tlvRecordText::HtmlEscape(item.m_name) +
-                L"</td><td>" + typeNames[item.m_itemType & 3] + L"</td><td>" + tlvRecordText::HtmlEscape(item.m_note) +
-                L"</td></tr>";
+                L"</td><td>" + typeNames[item.m_itemType <= tlvEclRecordItem::kRaw ? item.m_itemType : 0] +
+                L"</td><td>" + tlvRecordText::HtmlEscape(item.m_note) + L"</td></tr>";
     }
     return html + L"</table>";
 }

@@ -2,8 +2,7 @@
 
 #include "deck/tlvEclKeyword.h"
 
-tlvEclRecordUser::tlvEclRecordUser()
-    : m_subKeywords(std::make_shared<KeywordList>())
+tlvEclRecordUser::tlvEclRecordUser() : m_subKeywords(std::make_shared<KeywordList>())
 {
     m_kind = kUser;
 }

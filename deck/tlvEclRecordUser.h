@@ -7,8 +7,9 @@ class tlvEclKeyword;
 
 // A record made of sub-keywords: each sub-keyword is a copy of the template "SUBKEYWORD" whose
 // records describe one entry (one table of a multi-table keyword, for instance).
-class tlvEclRecordUser : public tlvEclRecordSingleLine {
-public:
+class tlvEclRecordUser : public tlvEclRecordSingleLine
+{
+  public:
     TLV_DECK_CLASS(tlvEclRecordUser)
 
     using KeywordList = talven::utils::tlvIdPtrVector<std::wstring, tlvEclKeyword>;
@@ -23,7 +24,10 @@ public:
     void WriteCommented(std::ostream& out) const override;
     void ClearValues() override;
 
-    void SetSubKeywordTemplate(std::shared_ptr<tlvEclKeyword> keyword) { m_subKeywordTemplate = std::move(keyword); }
+    void SetSubKeywordTemplate(std::shared_ptr<tlvEclKeyword> keyword)
+    {
+        m_subKeywordTemplate = std::move(keyword);
+    }
     std::shared_ptr<tlvEclKeyword> GetSubKeywordTemplate() const { return m_subKeywordTemplate; }
     void AddSubKeyword(std::unique_ptr<tlvEclKeyword> keyword);
 

@@ -79,6 +79,7 @@ void tlvXMLEclDataset::LoadRecords(const tinyxml2::XMLElement* element, tlvEclKe
         }
         record.SetOperation(GetNodeAttribute(child, L"Operation"));
         record.SetMode(GetNodeAttribute(child, L"Mode"));
+        record.m_optional = IsTrue(GetNodeAttribute(child, L"Optional"));
         if (record.m_kind == tlvEclRecord::kMultiGrid || record.m_kind == tlvEclRecord::kGridProperty) {
             long long columns = 0;
             const std::wstring cols = GetNodeAttribute(child, L"Cols");

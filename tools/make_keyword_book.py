@@ -5,11 +5,17 @@ Usage: make_keyword_book.py KEYWORD_FOLDER OUTPUT_XML
 
 The folder holds one JSON file per deck keyword (sections, records, items, value types, sizes).
 Each keyword becomes one element of the book; its records get the kinds the deck reader needs:
-  - a fixed number of records          -> "singleline" records
+  - a fixed number of records          -> "singleline" records ("Optional" when the facts allow
+                                          the keyword without one)
+  - records whose last one repeats       -> the header records as "singleline", then the last one
+                                          as a list ended by an empty record
   - a list ended by an empty record    -> "multiline" with Loop "auto"
   - a list counted by a dimension item -> "multiline" (or "multitable" for tables) with Loop "keyword"
   - several tables, each a list        -> "user" record counted by the dimension item, whose
                                           sub-keyword holds one "multitable" list
+  - alternating header and table       -> "user" record counted by the dimension item, whose
+                                          sub-keyword holds the header record and a one-record table
+Items of free text (conditions, expressions) are "raw": kept exactly as written.
   - a cell array                       -> "gridproperty"
   - VFP tables                         -> header records, then "multigrid" rows counted by a formula
 SUMMARY vectors are described by one-letter pattern families ("W____") plus plain keywords for
@@ -77,7 +83,9 @@ def load_all(folder):
 
 def item_type(item):
     vt = item.get("value_type", "")
-    if vt in ("STRING", "RAW_STRING"):
+    if vt == "RAW_STRING":
+        return "raw"
+    if vt == "STRING":
         return "string"
     if vt in ("INT", "DOUBLE", "UDA"):
         return "number"
@@ -149,8 +157,10 @@ def control_of(size, defs):
     return f'Loop="keyword" Control={quoteattr(kw)} ControlRecordNo="1" ControlItemNo="1"'
 
 
-def singleline_xml(items, indent, mode=None):
+def singleline_xml(items, indent, mode=None, optional=False):
     attrs = 'type="singleline"'
+    if optional:
+        attrs += ' Optional="true"'
     if mode:
         attrs += f' Mode="{mode}"'
     elif has_all(items):
@@ -158,8 +168,13 @@ def singleline_xml(items, indent, mode=None):
     return f"{indent}<record {attrs}>\n{items_xml(items, indent + '  ')}{indent}</record>\n"
 
 
+def is_raw(items):
+    return any(i.get("value_type") == "RAW_STRING" for i in items)
+
+
 def list_xml(items, loop, indent):
-    if has_all(items):
+    # Free text is one run of words a row, never spread into columns.
+    if has_all(items) and not is_raw(items):
         cols = table_columns(items)
         body = "".join(item_xml(n, t, o, note, indent + "  ") for n, t, o, note in cols)
         return f'{indent}<record type="multitable" {loop}>\n{body}{indent}</record>\n'
@@ -189,11 +204,21 @@ def records_xml(name, d, defs):
                 + f"{indent}</record>\n")
     if "records" in d:
         recs = d["records"]
+        if size is None:
+            # The last record repeats until an empty one.
+            return "".join(singleline_xml(r, indent) for r in recs[:-1]) + list_xml(recs[-1], 'Loop="auto"', indent)
         count = size if isinstance(size, int) and size > 0 else len(recs)
         out = ""
         for r in range(count):
             out += singleline_xml(recs[min(r, len(recs) - 1)], indent)
         return out
+    if "alternating_records" in d and isinstance(size, dict):
+        # Per table a header record, then the table's values as one record.
+        header, table = d["alternating_records"][0], d["alternating_records"][-1]
+        return (f'{indent}<record type="user" {control_of(size, defs)}>\n'
+                + singleline_xml(header, indent + "  ")
+                + list_xml(table, 'Loop="formula" Control="=1"', indent + "  ")
+                + f"{indent}</record>\n")
     for key in ("alternating_records", "records_set"):
         if key in d:
             items = [it for rec in d[key] for it in rec]
@@ -210,7 +235,8 @@ def records_xml(name, d, defs):
         if size == 0:
             return ""
         mode = "nextline" if name == "TITLE" else None
-        return "".join(singleline_xml(items, indent, mode) for _ in range(size))
+        optional = d.get("min_size") == 0
+        return "".join(singleline_xml(items, indent, mode, optional) for _ in range(size))
     return list_xml(items, 'Loop="auto"', indent)
 
 
@@ -259,7 +285,8 @@ def main():
                  '      <item name="IncludeFile" type="file"/>\n'
                  "    </record>\n")
     # The RUNSPEC keyword CPR is kept as CPR_ so that SUMMARY's CPR (connection pressure) stays plain.
-    emit("CPR_", {"sections": ["RUNSPEC"]}, records="")
+    # Its record is empty and may be left out.
+    emit("CPR_", {"sections": ["RUNSPEC"]}, records='    <record type="singleline" Optional="true"/>\n')
     for letter, probe in FAMILIES.items():
         emit(letter + "____", defs[probe])
 

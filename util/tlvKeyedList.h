@@ -10,9 +10,9 @@ namespace talven::utils {
 // The key and value sequences behind the id-keyed containers: entries in insertion order,
 // lookups by the first equal key (linear: the lists are short and their order is what callers
 // show). V is the stored form, an owning pointer or a value.
-template <typename K, typename V>
-class tlvKeyedList {
-public:
+template <typename K, typename V> class tlvKeyedList
+{
+  public:
     tlvKeyedList() = default;
     tlvKeyedList(const tlvKeyedList&) = default;
     tlvKeyedList& operator=(const tlvKeyedList&) = default;
@@ -50,13 +50,22 @@ public:
         return true;
     }
 
+    // Drops the entries from the given position on.
+    void Truncate(std::size_t count)
+    {
+        if (count < m_values.size()) {
+            m_values.resize(count);
+            m_keys.resize(count);
+        }
+    }
+
     void Clear()
     {
         m_values.clear();
         m_keys.clear();
     }
 
-protected:
+  protected:
     void Append(const K& key, V value)
     {
         m_values.push_back(std::move(value));

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sys/wait.h>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace {
 
@@ -27,10 +27,12 @@ std::filesystem::path FindOnPath(const std::string& program)
 }
 
 // Runs the simulator on a deck; the paths are the test's own temporary ones.
-int RunFlow(const std::filesystem::path& flow, const std::filesystem::path& deck, const std::filesystem::path& output)
+int RunFlow(const std::filesystem::path& flow, const std::filesystem::path& deck,
+            const std::filesystem::path& output)
 {
     std::filesystem::create_directories(output);
-    const std::string command = "'" + flow.string() + "' '" + deck.string() + "' --output-dir='" + output.string() +
+    const std::string command = "'" + flow.string() + "' '" + deck.string() + "' --output-dir='" +
+                                output.string() +
                                 "' --threads-per-process=1 --enable-terminal-output=false > '" +
                                 (output / "run.log").string() + "' 2>&1";
     return std::system(command.c_str());
@@ -52,7 +54,8 @@ std::string WithoutStepCounters(const std::string& bytes)
         if (pos + total > bytes.size())
             return kept + bytes.substr(pos);
         const std::string type = length == 16 ? bytes.substr(pos + 16, 4) : std::string();
-        if (type == "INTE" || type == "REAL" || type == "DOUB" || type == "LOGI" || type == "CHAR" || type == "MESS")
+        if (type == "INTE" || type == "REAL" || type == "DOUB" || type == "LOGI" || type == "CHAR" ||
+            type == "MESS")
             skipping = bytes.compare(pos + 4, 8, "MINISTEP") == 0;
         if (!skipping)
             kept.append(bytes, pos, total);
@@ -79,10 +82,13 @@ TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
     ASSERT_EQ(tlvEclDataWriter().WriteDeck(written.string(), &original.deck, 0, position), 0);
 
     ASSERT_EQ(RunFlow(flow, source, folder / "out-original"), 0);
-    ASSERT_EQ(RunFlow(flow, written, folder / "out-written"), 0) << decktest::ReadFile(folder / "out-written" / "run.log");
-    const std::string expected = WithoutStepCounters(decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNSMRY"));
+    ASSERT_EQ(RunFlow(flow, written, folder / "out-written"), 0)
+        << decktest::ReadFile(folder / "out-written" / "run.log");
+    const std::string expected =
+        WithoutStepCounters(decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNSMRY"));
     ASSERT_GT(expected.size(), 20000u);
-    EXPECT_TRUE(expected == WithoutStepCounters(decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNSMRY")));
+    EXPECT_TRUE(expected ==
+                WithoutStepCounters(decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNSMRY")));
     EXPECT_TRUE(decktest::ReadFile(folder / "out-original" / "SPE1CASE1.UNRST") ==
                 decktest::ReadFile(folder / "out-written" / "SPE1CASE1.UNRST"));
 }
@@ -94,33 +100,24 @@ TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
 TEST(DeckSimulatorParser, ReadsEveryWrittenRealDeckAsTheOriginal)
 {
     SKIP_WITHOUT_SHARED_DATA();
-    const std::filesystem::path python = "/usr/bin/python3";
-    if (!std::filesystem::exists(python))
-        GTEST_SKIP() << "no system python with opm-common";
-    const char* const decks[] = {"cases/spe1/SPE1CASE1.DATA",       "cases/spe9/SPE9.DATA",
-                                 "decks/spe3/SPE3CASE1.DATA",       "decks/spe3/SPE3CASE2.DATA",
-                                 "decks/spe5/SPE5CASE1.DATA",       "decks/spe10model1/SPE10_MODEL1.DATA",
+    const char* const decks[] = {"cases/spe1/SPE1CASE1.DATA",
+                                 "cases/spe9/SPE9.DATA",
+                                 "decks/spe3/SPE3CASE1.DATA",
+                                 "decks/spe3/SPE3CASE2.DATA",
+                                 "decks/spe5/SPE5CASE1.DATA",
+                                 "decks/spe10model1/SPE10_MODEL1.DATA",
                                  "decks/spe10model1/SPE10_MODEL1_CP.DATA"};
     for (const char* name : decks) {
         const auto source = testsupport::SharedDataDir() / name;
         decktest::ReadResult read;
         decktest::ReadDeckFile(source, read);
         ASSERT_EQ(read.code, 0) << name;
-        const auto folder = testsupport::MakeTempDir("opm-parse");
-        const auto split = folder / "split" / source.filename();
-        const auto single = folder / "single.DATA";
-        std::filesystem::create_directories(split.parent_path());
-        std::size_t position = 0;
-        ASSERT_EQ(tlvEclDataWriter().WriteDeck(split.string(), &read.deck, 0, position), 0) << name;
-        ASSERT_EQ(tlvEclDataWriter().WriteDeckSingleFile(single.string(), &read.deck), 0) << name;
-        const auto log = folder / "compare.log";
-        const std::string command = python.string() + " '" PONDIX_DECK_TEST_DIR "/opm_deck_compare.py' '" +
-                                    source.string() + "' '" + split.string() + "' '" + single.string() + "' > '" +
-                                    log.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        decktest::WrittenDeck written;
+        ASSERT_TRUE(decktest::WriteSplitAndSingle(read.deck, source, written)) << name;
+        std::string log;
+        const int code = decktest::CompareWithSimulatorParser(source, written, log);
         if (code == 2)
             GTEST_SKIP() << "python3-opm-common is not installed";
-        EXPECT_EQ(code, 0) << name << ": " << decktest::ReadFile(log);
+        EXPECT_EQ(code, 0) << name << ": " << log;
     }
 }

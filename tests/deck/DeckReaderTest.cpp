@@ -95,7 +95,8 @@ TEST(DeckReading, SectionsValuesAndWindowsLineEnds)
     ASSERT_EQ(result.code, 0);
     EXPECT_EQ(Values(Keyword(result.deck, L"TITLE")), std::vector<std::string>({"My  case"}));
     const tlvEclKeyword* dimens = Keyword(result.deck, L"DIMENS");
-    EXPECT_EQ(Values(dimens), std::vector<std::string>({"2", "3", "4"})) << "values on the name line are ignored";
+    EXPECT_EQ(Values(dimens), std::vector<std::string>({"2", "3", "4"}))
+        << "values on the name line are ignored";
     EXPECT_EQ(dimens->GetSection(), L"RUNSPEC");
     EXPECT_NE(Keyword(result.deck, L"CPR_"), nullptr) << "CPR in RUNSPEC is the book's CPR_";
     EXPECT_EQ(Keyword(result.deck, L"GRID")->GetSection(), L"GRID");
@@ -104,7 +105,8 @@ TEST(DeckReading, SectionsValuesAndWindowsLineEnds)
     ASSERT_NE(wopr, nullptr) << "a SUMMARY vector is read by its family and keeps its own name";
     EXPECT_FALSE(wopr->m_pattern);
     EXPECT_EQ(Values(wopr), std::vector<std::string>({"P1"}));
-    EXPECT_EQ(Rows(Keyword(result.deck, L"CPR")).GetRowCount(), 1u) << "CPR in SUMMARY is the connection vector";
+    EXPECT_EQ(Rows(Keyword(result.deck, L"CPR")).GetRowCount(), 1u)
+        << "CPR in SUMMARY is the connection vector";
     EXPECT_NE(Keyword(result.deck, L"END"), nullptr);
     EXPECT_TRUE(result.reader.GetProblems().empty());
 }
@@ -112,11 +114,12 @@ TEST(DeckReading, SectionsValuesAndWindowsLineEnds)
 TEST(DeckReading, CountedRecordsAndTablesPerRegion)
 {
     ReadResult result;
-    decktest::ReadDeckText("RUNSPEC\nTABDIMS\n 2 2 /\nPROPS\nSWOF\n 0 0 1 0\n 1 1 0 0 /\n /\n"
-                           "PVTO\n 1 10 1.1 1.0\n   20 1.0 1.1 /\n 2 30 1.2 0.9 /\n/\n 3 40 1.3 0.8 /\n/\n"
-                           "EQUIL\n 100 200 /\nSCHEDULE\nVFPINJ\n 1 2000 WAT THP METRIC BHP /\n 1 2 3 /\n 10 20 /\n"
-                           " 1 100 110 120 /\n 2 200 210 220 /\nTSTEP\n 1 /\n",
-                           result);
+    decktest::ReadDeckText(
+        "RUNSPEC\nTABDIMS\n 2 2 /\nPROPS\nSWOF\n 0 0 1 0\n 1 1 0 0 /\n /\n"
+        "PVTO\n 1 10 1.1 1.0\n   20 1.0 1.1 /\n 2 30 1.2 0.9 /\n/\n 3 40 1.3 0.8 /\n/\n"
+        "EQUIL\n 100 200 /\nSCHEDULE\nVFPINJ\n 1 2000 WAT THP METRIC BHP /\n 1 2 3 /\n 10 20 /\n"
+        " 1 100 110 120 /\n 2 200 210 220 /\nTSTEP\n 1 /\n",
+        result);
     ASSERT_EQ(result.code, 0);
     const auto& swof = Rows(Keyword(result.deck, L"SWOF"));
     ASSERT_EQ(swof.GetRowCount(), 2u) << "two tables counted by TABDIMS";
@@ -150,7 +153,8 @@ TEST(DeckReading, UnknownKeywordKeepsItsLinesAndIsReported)
 TEST(DeckReading, IncludesResolveSlashesAndCase)
 {
     const auto folder = testsupport::MakeTempDir("include");
-    decktest::WriteFile(folder / "main.DATA", "GRID\nINCLUDE\n 'Sub\\Poro.inc' /\nINCLUDE\n './SUB/perm.INC' /\nEND\n");
+    decktest::WriteFile(folder / "main.DATA",
+                        "GRID\nINCLUDE\n 'Sub\\Poro.inc' /\nINCLUDE\n './SUB/perm.INC' /\nEND\n");
     decktest::WriteFile(folder / "sub" / "poro.inc", "PORO\n 4*0.2 /\n");
     decktest::WriteFile(folder / "sub" / "perm.inc", "PERMX\n 4*100 /\n");
     ReadResult result;
@@ -160,12 +164,13 @@ TEST(DeckReading, IncludesResolveSlashesAndCase)
     std::vector<std::wstring> names;
     for (std::size_t i = 0; i < result.deck.GetCount(); ++i)
         names.push_back(result.deck.GetAt(i)->m_name);
-    EXPECT_EQ(names, std::vector<std::wstring>({L"GRID", L"INCLUDE", L"PORO", L"@endinclude", L"INCLUDE", L"PERMX",
-                                                L"@endinclude", L"END"}));
+    EXPECT_EQ(names, std::vector<std::wstring>({L"GRID", L"INCLUDE", L"PORO", L"@endinclude", L"INCLUDE",
+                                                L"PERMX", L"@endinclude", L"END"}));
     EXPECT_EQ(Keyword(result.deck, L"PORO")->GetSection(), L"GRID");
 }
 
-struct MalformedDeck {
+struct MalformedDeck
+{
     const char* name;
     const char* text;
     int code;
@@ -173,7 +178,9 @@ struct MalformedDeck {
     std::size_t unknown;
 };
 
-class MalformedDeckTest : public ::testing::TestWithParam<MalformedDeck> {};
+class MalformedDeckTest : public ::testing::TestWithParam<MalformedDeck>
+{
+};
 
 TEST_P(MalformedDeckTest, GivesItsCodeAndReport)
 {
@@ -197,18 +204,27 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedDeck{"MissingSlash", "GRID\nPORO\n 0.1 0.2\nPERMX\n 1 2 /\n", 0, {kDeckMissingSlash}, 0},
         MalformedDeck{"MissingSlashAtEnd", "GRID\nPORO\n 0.1 0.2\n", 0, {kDeckRecordNotEnded}, 0},
         MalformedDeck{"StrayText", "GRID\nhello world\n 1 2 /\nPORO\n 1 /\n", 0, {}, 1},
-        MalformedDeck{"StrayNumbersAndSlash", "GRID\n1 2 3 /\n/\n - \nPORO\n 1 /\n", 0, {}, 0},
-        MalformedDeck{"BadNumbers", "RUNSPEC\nTABDIMS\n two /\nPROPS\nSWOF\n 1 2 3 4 /\nGRID\nPORO\n 2.5*0.1 abc /\n", 0,
-                      {kDeckBadNumber}, 0},
-        MalformedDeck{"HugeRepeat", "RUNSPEC\nDIMENS\n 2 2 1 /\nGRID\nPORO\n 4*0.1 2000000*0.2 /\nEND\n", 0,
-                      {kDeckRepeatTooLarge}, 0},
-        MalformedDeck{"SelfInclude", "GRID\nINCLUDE\n 'deck.DATA' /\nEND\n", kDeckIncludeCycle, {kDeckIncludeCycle}, 0},
-        MalformedDeck{"IncludeLoop", "GRID\nINCLUDE\n 'loop.inc' /\nEND\n", kDeckIncludeCycle, {kDeckIncludeCycle}, 0},
+        MalformedDeck{"StrayNumbersAndSlash", "GRID\n1 2 3 /\n/\n - \nPORO\n 1 /\n", 0, {kDeckStrayData}, 0},
+        MalformedDeck{"BadNumbers",
+                      "RUNSPEC\nTABDIMS\n two /\nPROPS\nSWOF\n 1 2 3 4 /\nGRID\nPORO\n 2.5*0.1 abc /\n",
+                      0,
+                      {kDeckBadNumber},
+                      0},
+        MalformedDeck{"HugeRepeat",
+                      "RUNSPEC\nDIMENS\n 2 2 1 /\nGRID\nPORO\n 4*0.1 2000000*0.2 /\nEND\n",
+                      0,
+                      {kDeckRepeatTooLarge},
+                      0},
+        MalformedDeck{
+            "SelfInclude", "GRID\nINCLUDE\n 'deck.DATA' /\nEND\n", kDeckIncludeCycle, {kDeckIncludeCycle}, 0},
+        MalformedDeck{
+            "IncludeLoop", "GRID\nINCLUDE\n 'loop.inc' /\nEND\n", kDeckIncludeCycle, {kDeckIncludeCycle}, 0},
         MalformedDeck{"MissingInclude", "GRID\nINCLUDE\n 'none.inc' /\nEND\n", 0, {kDeckNotOpen}, 0},
         // A name that resolves to a folder (the deck's own, or a subfolder named before an unquoted "/").
         MalformedDeck{"IncludeNamesAFolder", "GRID\nINCLUDE\n '.' /\nEND\n", 0, {kDeckNotOpen}, 0},
         MalformedDeck{"IncludeWithEmptyName", "GRID\nINCLUDE\n '' /\nEND\n", 0, {kDeckNotOpen}, 0},
-        MalformedDeck{"CountedRowsPastTheEnd", "RUNSPEC\nTABDIMS\n 99999999 /\nPROPS\nSWOF\n 1 2 3 4 /\n", 0, {}, 0},
+        MalformedDeck{
+            "CountedRowsPastTheEnd", "RUNSPEC\nTABDIMS\n 99999999 /\nPROPS\nSWOF\n 1 2 3 4 /\n", 0, {}, 0},
         MalformedDeck{"Empty", "", 0, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -236,7 +252,8 @@ TEST(LoopCounts, FromKeywordAndFormula)
     record.m_controlItemNo = L"1";
     EXPECT_EQ(GetLoopCountFromKeyword(&record, &result.deck, nullptr), 3);
     record.m_controlItemNo = L"2";
-    EXPECT_EQ(GetLoopCountFromKeyword(&record, &result.deck, nullptr), 1) << "a defaulted dimension counts one";
+    EXPECT_EQ(GetLoopCountFromKeyword(&record, &result.deck, nullptr), 1)
+        << "a defaulted dimension counts one";
     record.m_controlItemNo = L"9";
     EXPECT_EQ(GetLoopCountFromKeyword(&record, &result.deck, nullptr), 1);
     record.m_control = L"$";
@@ -271,11 +288,15 @@ TEST(KeywordReload, ReadsTheEditedValuesOfOneKeyword)
     const auto folder = testsupport::MakeTempDir("reload");
     decktest::WriteFile(folder / "edit.txt", "-- edited\nDIMENS\n 9 9 9 /\nPORO\n 0.5 0.6 /\n");
     tlvEclDataFileReaderMFC reader;
-    EXPECT_EQ(reader.ReloadKeyword(tlvDeckText::Wide((folder / "edit.txt").string()), poro, &result.deck, &decktest::Book()), 0);
+    EXPECT_EQ(reader.ReloadKeyword(tlvDeckText::Wide((folder / "edit.txt").string()), poro, &result.deck,
+                                   &decktest::Book()),
+              0);
     EXPECT_EQ(Values(poro), std::vector<std::string>({"0.5", "0.6"}));
     EXPECT_EQ(Values(Keyword(result.deck, L"DIMENS")), std::vector<std::string>({"1", "1", "1"}));
     tlvEclKeyword* cpr = const_cast<tlvEclKeyword*>(Keyword(result.deck, L"CPR_"));
-    EXPECT_EQ(reader.ReloadKeyword(tlvDeckText::Wide((folder / "edit.txt").string()), cpr, &result.deck, &decktest::Book()), -1);
+    EXPECT_EQ(reader.ReloadKeyword(tlvDeckText::Wide((folder / "edit.txt").string()), cpr, &result.deck,
+                                   &decktest::Book()),
+              -1);
     EXPECT_EQ(reader.ReloadKeyword(L"/nonexistent/edit.txt", poro, &result.deck, &decktest::Book()), -2);
 }
 
@@ -306,15 +327,20 @@ TEST(UserRecords, AutomaticListEndsOnAnEmptyRecordOrAtTheEndOfTheFile)
 {
     const tlvEclKeywordFile book = UserRecordBook();
     const auto folder = testsupport::MakeTempDir("user");
-    decktest::WriteFile(folder / "ended.DATA", "GRID\nLIST\n 1 /\n 2 /\n/\nROWS\n 1 /\n 2 /\n/\n 3 /\n/\n/\nEND\n");
+    decktest::WriteFile(folder / "ended.DATA",
+                        "GRID\nLIST\n 1 /\n 2 /\n/\nROWS\n 1 /\n 2 /\n/\n 3 /\n/\n/\nEND\n");
     decktest::WriteFile(folder / "open.DATA", "GRID\nLIST\n 1 /\n 2 /\n");
     tlvEclKeywordFile ended;
-    EXPECT_EQ(tlvEclDataFileReaderMFC().ReadDeck(tlvDeckText::Wide((folder / "ended.DATA").string()), ended, book), 0);
+    EXPECT_EQ(
+        tlvEclDataFileReaderMFC().ReadDeck(tlvDeckText::Wide((folder / "ended.DATA").string()), ended, book),
+        0);
     EXPECT_EQ(SubKeywordCount(ended, L"LIST"), 2u);
     EXPECT_EQ(SubKeywordCount(ended, L"ROWS"), 2u);
     EXPECT_NE(Keyword(ended, L"END"), nullptr);
     tlvEclKeywordFile open;
-    EXPECT_EQ(tlvEclDataFileReaderMFC().ReadDeck(tlvDeckText::Wide((folder / "open.DATA").string()), open, book), 0);
+    EXPECT_EQ(
+        tlvEclDataFileReaderMFC().ReadDeck(tlvDeckText::Wide((folder / "open.DATA").string()), open, book),
+        0);
     EXPECT_EQ(SubKeywordCount(open, L"LIST"), 2u) << "no end mark: the list ends with the file";
 }
 

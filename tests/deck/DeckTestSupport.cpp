@@ -1,13 +1,16 @@
 #include "DeckTestSupport.h"
 
 #include "deck/tlvDeckText.h"
+#include "deck/tlvEclDataWriter.h"
 #include "deck/tlvEclRecordMultiLine.h"
 #include "deck/tlvEclRecordUser.h"
 #include "deck/tlvXMLEclDataset.h"
+#include "tests/support/OpmReaders.h"
 
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace decktest {
@@ -31,6 +34,35 @@ void WriteFile(const std::filesystem::path& path, const std::string& text)
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out << text;
+}
+
+bool WriteSplitAndSingle(const tlvEclKeywordFile& deck, const std::filesystem::path& source,
+                         WrittenDeck& written)
+{
+    const auto folder = testsupport::MakeTempDir("written-deck");
+    written.split = folder / "split" / source.filename();
+    written.single = folder / "single.DATA";
+    std::filesystem::create_directories(written.split.parent_path());
+    std::size_t position = 0;
+    return tlvEclDataWriter().WriteDeck(written.split.string(), &deck, 0, position) == 0 &&
+           tlvEclDataWriter().WriteDeckSingleFile(written.single.string(), &deck) == 0;
+}
+
+int CompareWithSimulatorParser(const std::filesystem::path& original, const WrittenDeck& written,
+                               std::string& log)
+{
+    if (!std::filesystem::exists(testsupport::kSystemPython))
+        return 2;
+    const auto logPath = written.single.parent_path() / "compare.log";
+    const std::string command = std::string(testsupport::kSystemPython) + " " +
+                                testsupport::ShellQuote(PONDIX_DECK_TEST_DIR "/opm_deck_compare.py") + " " +
+                                testsupport::ShellQuote(original.string()) + " " +
+                                testsupport::ShellQuote(written.split.string()) + " " +
+                                testsupport::ShellQuote(written.single.string()) + " > " +
+                                testsupport::ShellQuote(logPath.string()) + " 2>&1";
+    const int status = std::system(command.c_str());
+    log = ReadFile(logPath);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 std::string ReadFile(const std::filesystem::path& path)

@@ -13,7 +13,8 @@
 
 namespace {
 
-struct RealDeck {
+struct RealDeck
+{
     const char* path;
     std::size_t minKeywords;
 };
@@ -30,7 +31,9 @@ const RealDeck kRealDecks[] = {
     {"decks/norne/NORNE_ATW2013.DATA", 1000},
 };
 
-class RealDeckTest : public ::testing::TestWithParam<RealDeck> {};
+class RealDeckTest : public ::testing::TestWithParam<RealDeck>
+{
+};
 
 std::string UnknownNames(const tlvEclKeywordFile& deck)
 {
@@ -39,6 +42,14 @@ std::string UnknownNames(const tlvEclKeywordFile& deck)
         if (!deck.GetAt(i)->m_known)
             names += tlvDeckText::Narrow(deck.GetAt(i)->m_name) + " ";
     return names;
+}
+
+// What the reference decks may report: Norne's grid include is not in the reference data, and its
+// TUNING carries a fourth "/" that no record takes (kept as written).
+bool IsKnownNorneProblem(const tlvDeckProblem& problem)
+{
+    return (problem.m_code == kDeckNotOpen && problem.m_text.find("IRAP_1005.GRDECL") != std::string::npos) ||
+           (problem.m_code == kDeckStrayData && problem.m_text.find("TUNING") != std::string::npos);
 }
 
 // Reads a deck, writes it split and as one file, reads both back: the same keywords, records
@@ -64,7 +75,8 @@ void ExpectRoundTrip(const std::filesystem::path& source, decktest::ReadResult& 
     decktest::ReadDeckFile(single, singleBack);
     ASSERT_EQ(singleBack.code, 0);
     for (const tlvDeckProblem& problem : singleBack.reader.GetProblems())
-        ADD_FAILURE() << problem.m_code << " " << problem.m_line << " " << problem.m_text;
+        if (!IsKnownNorneProblem(problem) || problem.m_code != kDeckStrayData)
+            ADD_FAILURE() << problem.m_code << " " << problem.m_line << " " << problem.m_text;
     EXPECT_EQ(decktest::Describe(singleBack.deck, false), decktest::Describe(original.deck, false));
 }
 
@@ -75,21 +87,21 @@ TEST_P(RealDeckTest, ReadsWithEveryKeywordKnownAndWritesBackTheSameValues)
     ExpectRoundTrip(testsupport::SharedDataDir() / GetParam().path, original);
     EXPECT_GE(original.deck.GetCount(), GetParam().minKeywords);
     EXPECT_EQ(UnknownNames(original.deck), "");
-    for (const tlvDeckProblem& problem : original.reader.GetProblems()) {
-        // Norne's grid include is not in the reference data; nothing else may go wrong.
-        EXPECT_EQ(problem.m_code, kDeckNotOpen) << problem.m_text;
-        EXPECT_NE(problem.m_text.find("IRAP_1005.GRDECL"), std::string::npos) << problem.m_text;
-    }
+    for (const tlvDeckProblem& problem : original.reader.GetProblems())
+        EXPECT_TRUE(IsKnownNorneProblem(problem)) << problem.m_code << " " << problem.m_text;
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedData, RealDeckTest, ::testing::ValuesIn(kRealDecks));
 
-struct FixtureDeck {
+struct FixtureDeck
+{
     const char* path;
     const char* unknown;
 };
 
-class FixtureDeckTest : public ::testing::TestWithParam<FixtureDeck> {};
+class FixtureDeckTest : public ::testing::TestWithParam<FixtureDeck>
+{
+};
 
 TEST_P(FixtureDeckTest, ReadsAndWritesBackTheSameValues)
 {
@@ -132,8 +144,10 @@ TEST(NorneDeck, MissingGridIncludeIsReportedAndSkipped)
     decktest::ReadResult norne;
     decktest::ReadDeckFile(testsupport::SharedDataDir() / "decks/norne/NORNE_ATW2013.DATA", norne);
     ASSERT_EQ(norne.code, 0);
-    ASSERT_EQ(norne.reader.GetProblems().size(), 1u);
+    ASSERT_EQ(norne.reader.GetProblems().size(), 2u);
     EXPECT_EQ(norne.reader.GetProblems()[0].m_code, kDeckNotOpen);
+    EXPECT_EQ(norne.reader.GetProblems()[1].m_code, kDeckStrayData);
+    EXPECT_EQ(norne.reader.GetProblems()[1].m_line, 622) << "the TUNING line";
     std::size_t includes = 0;
     std::size_t ends = 0;
     for (std::size_t i = 0; i < norne.deck.GetCount(); ++i) {
