@@ -8,10 +8,14 @@
 
 namespace {
 
-tlvGeologicalModel* CurrentGeologicalModel()
+const tlvGeologicalModel* GeologicalModelOf(const tlvReservoirModel* model)
 {
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
     return model ? model->m_geologicalModel.get() : nullptr;
+}
+
+const tlvReservoirModel* Current()
+{
+    return g_resModelManager->GetCurrentModel();
 }
 
 } // namespace
@@ -24,14 +28,42 @@ int OpenModel(const std::string& path, unsigned char unified, const std::string&
     return code == 0 ? newId : code;
 }
 
+int LoadModel(const std::string& path, unsigned char unified, const std::string& options,
+              const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model)
+{
+    return g_resModelManager->LoadCase(path, unified, options.empty() ? "s" : options, stepNumbers, model);
+}
+
+int LoadRsmModel(const std::string& path, std::unique_ptr<tlvReservoirModel>& model)
+{
+    model.reset();
+    auto fresh = std::make_unique<tlvReservoirModel>();
+    if (const int code = fresh->OpenRsmFile(path))
+        return code;
+    // Only the display name: every load of one run summary is shown by the same name.
+    fresh->SetName(talven::utils::FileNameOf(talven::utils::StripExtension(path)));
+    model = std::move(fresh);
+    return 0;
+}
+
 int OpenRsmModel(const std::string& path)
 {
-    auto model = std::make_unique<tlvReservoirModel>();
-    if (const int code = model->OpenRsmFile(path))
+    std::unique_ptr<tlvReservoirModel> model;
+    if (const int code = LoadRsmModel(path, model))
         return code;
-    model->SetName(talven::utils::FileNameOf(talven::utils::StripExtension(path)));
+    return RegisterModel(std::move(model));
+}
+
+int RegisterModel(std::unique_ptr<tlvReservoirModel> model)
+{
+    if (!model)
+        return -1;
     int newId = 0;
-    g_resModelManager->AddModel(std::move(model), &newId);
+    // A case opened from result files counts its name; a run summary case keeps the one it has.
+    if (model->GetCaseName().empty())
+        g_resModelManager->AddModel(std::move(model), &newId);
+    else
+        g_resModelManager->RegisterCase(std::move(model), &newId);
     return newId;
 }
 
@@ -52,8 +84,13 @@ std::string GetLoadingFileName()
 
 int GetGridDimensions(std::vector<int>& dims)
 {
+    return GetGridDimensions(Current(), dims);
+}
+
+int GetGridDimensions(const tlvReservoirModel* model, std::vector<int>& dims)
+{
     dims.clear();
-    const tlvGeologicalModel* grid = CurrentGeologicalModel();
+    const tlvGeologicalModel* grid = GeologicalModelOf(model);
     if (!grid)
         return -114;
     dims = {grid->m_nx, grid->m_ny, grid->m_nz};
@@ -62,8 +99,13 @@ int GetGridDimensions(std::vector<int>& dims)
 
 int GetGeoProperty(const std::string& name, std::vector<float>& values)
 {
+    return GetGeoProperty(Current(), name, values);
+}
+
+int GetGeoProperty(const tlvReservoirModel* model, const std::string& name, std::vector<float>& values)
+{
     values.clear();
-    const tlvGeologicalModel* grid = CurrentGeologicalModel();
+    const tlvGeologicalModel* grid = GeologicalModelOf(model);
     if (!grid)
         return -114;
     if (tlvGeologicalProperty* property = grid->FindRealProperty(name))
@@ -73,7 +115,12 @@ int GetGeoProperty(const std::string& name, std::vector<float>& values)
 
 const std::vector<int32_t>* GetActiveCellArray()
 {
-    const tlvGeologicalModel* grid = CurrentGeologicalModel();
+    return GetActiveCellArray(Current());
+}
+
+const std::vector<int32_t>* GetActiveCellArray(const tlvReservoirModel* model)
+{
+    const tlvGeologicalModel* grid = GeologicalModelOf(model);
     return grid ? &grid->m_activeMap : nullptr;
 }
 

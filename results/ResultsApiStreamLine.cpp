@@ -5,15 +5,19 @@
 
 namespace {
 
-tlvEclStreamLineResult* CurrentStreamLines()
+const tlvReservoirModel* Current()
 {
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
+    return g_resModelManager->GetCurrentModel();
+}
+
+const tlvEclStreamLineResult* StreamLinesOf(const tlvReservoirModel* model)
+{
     return model ? model->m_streamLines.get() : nullptr;
 }
 
-const tlvEclStreamLineStep* StreamLineStep(int stepIndex)
+const tlvEclStreamLineStep* StreamLineStep(const tlvReservoirModel* model, int stepIndex)
 {
-    const tlvEclStreamLineResult* streamLines = CurrentStreamLines();
+    const tlvEclStreamLineResult* streamLines = StreamLinesOf(model);
     if (!streamLines || stepIndex < 0 || static_cast<size_t>(stepIndex) >= streamLines->m_steps->Size())
         return nullptr;
     return streamLines->m_steps->At(static_cast<size_t>(stepIndex));
@@ -40,8 +44,13 @@ void TraceValues(const tlvIStreamLineStrip& strip, const std::string& name, size
 
 int GetStreamLinePropertyNames(std::vector<std::string>& names)
 {
+    return GetStreamLinePropertyNames(Current(), names);
+}
+
+int GetStreamLinePropertyNames(const tlvReservoirModel* model, std::vector<std::string>& names)
+{
     names.clear();
-    const tlvEclStreamLineResult* streamLines = CurrentStreamLines();
+    const tlvEclStreamLineResult* streamLines = StreamLinesOf(model);
     if (!streamLines || streamLines->m_steps->Size() == 0)
         return -118;
     streamLines->m_valueNames.GetKeys(names);
@@ -50,13 +59,23 @@ int GetStreamLinePropertyNames(std::vector<std::string>& names)
 
 int GetStreamLineBankCount(int stepIndex)
 {
-    const tlvEclStreamLineStep* step = StreamLineStep(stepIndex);
+    return GetStreamLineBankCount(Current(), stepIndex);
+}
+
+int GetStreamLineBankCount(const tlvReservoirModel* model, int stepIndex)
+{
+    const tlvEclStreamLineStep* step = StreamLineStep(model, stepIndex);
     return step ? static_cast<int>(step->m_banks.size()) : 0;
 }
 
 tlvIStreamLineBank* GetStreamLineBank(int stepIndex, int bankIndex)
 {
-    const tlvEclStreamLineStep* step = StreamLineStep(stepIndex);
+    return GetStreamLineBank(Current(), stepIndex, bankIndex);
+}
+
+tlvIStreamLineBank* GetStreamLineBank(const tlvReservoirModel* model, int stepIndex, int bankIndex)
+{
+    const tlvEclStreamLineStep* step = StreamLineStep(model, stepIndex);
     if (!step || bankIndex < 0 || static_cast<size_t>(bankIndex) >= step->m_banks.size())
         return nullptr;
     return step->m_banks[static_cast<size_t>(bankIndex)].get();
@@ -64,10 +83,16 @@ tlvIStreamLineBank* GetStreamLineBank(int stepIndex, int bankIndex)
 
 int GetStreamLines(int stepIndex, const std::string& valueName, std::vector<tlvStreamLineTrace>& traces)
 {
+    return GetStreamLines(Current(), stepIndex, valueName, traces);
+}
+
+int GetStreamLines(const tlvReservoirModel* model, int stepIndex, const std::string& valueName,
+                   std::vector<tlvStreamLineTrace>& traces)
+{
     traces.clear();
-    if (!CurrentStreamLines())
+    if (!StreamLinesOf(model))
         return -118;
-    const tlvEclStreamLineStep* step = StreamLineStep(stepIndex);
+    const tlvEclStreamLineStep* step = StreamLineStep(model, stepIndex);
     if (!step)
         return -120;
     for (const auto& bank : step->m_banks) {

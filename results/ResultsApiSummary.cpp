@@ -5,32 +5,36 @@
 
 namespace {
 
-tlvSummaryResult* CurrentSummary()
+const tlvReservoirModel* Current()
 {
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
+    return g_resModelManager->GetCurrentModel();
+}
+
+const tlvSummaryResult* SummaryOf(const tlvReservoirModel* model)
+{
     return model ? model->m_summary.get() : nullptr;
 }
 
-tlvSolutionResult* CurrentSolution()
+const tlvSolutionResult* SolutionOf(const tlvReservoirModel* model)
 {
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
     return model ? model->m_solution.get() : nullptr;
 }
 
-int NodeNames(tlvEclSummaryNodes tlvSummaryResult::*nodes, std::vector<std::string>& names)
+int NodeNames(const tlvReservoirModel* model, tlvEclSummaryNodes tlvSummaryResult::*nodes,
+              std::vector<std::string>& names)
 {
     names.clear();
-    const tlvSummaryResult* summary = CurrentSummary();
+    const tlvSummaryResult* summary = SummaryOf(model);
     if (!summary)
         return -115;
     return (summary->*nodes).GetNodeNames(names);
 }
 
-int NodeKeywords(tlvEclSummaryNodes tlvSummaryResult::*nodes, const std::string& name,
-                 std::vector<std::string>& keywords)
+int NodeKeywords(const tlvReservoirModel* model, tlvEclSummaryNodes tlvSummaryResult::*nodes,
+                 const std::string& name, std::vector<std::string>& keywords)
 {
     keywords.clear();
-    const tlvSummaryResult* summary = CurrentSummary();
+    const tlvSummaryResult* summary = SummaryOf(model);
     if (!summary)
         return -115;
     const tlvEclSummaryNode* node = (summary->*nodes).FindNode(name);
@@ -44,48 +48,94 @@ int NodeKeywords(tlvEclSummaryNodes tlvSummaryResult::*nodes, const std::string&
 
 bool HasSummaryResult()
 {
-    return CurrentSummary() != nullptr;
+    return HasSummaryResult(Current());
+}
+
+bool HasSummaryResult(const tlvReservoirModel* model)
+{
+    return SummaryOf(model) != nullptr;
 }
 
 int GetWellNames(std::vector<std::string>& names)
 {
-    return NodeNames(&tlvSummaryResult::m_wells, names);
+    return GetWellNames(Current(), names);
+}
+
+int GetWellNames(const tlvReservoirModel* model, std::vector<std::string>& names)
+{
+    return NodeNames(model, &tlvSummaryResult::m_wells, names);
 }
 
 int GetGroupNames(std::vector<std::string>& names)
 {
-    return NodeNames(&tlvSummaryResult::m_groups, names);
+    return GetGroupNames(Current(), names);
+}
+
+int GetGroupNames(const tlvReservoirModel* model, std::vector<std::string>& names)
+{
+    return NodeNames(model, &tlvSummaryResult::m_groups, names);
 }
 
 int GetAquiferNames(std::vector<std::string>& names)
 {
-    return NodeNames(&tlvSummaryResult::m_aquifers, names);
+    return GetAquiferNames(Current(), names);
+}
+
+int GetAquiferNames(const tlvReservoirModel* model, std::vector<std::string>& names)
+{
+    return NodeNames(model, &tlvSummaryResult::m_aquifers, names);
 }
 
 int GetWellKeywords(const std::string& well, std::vector<std::string>& keywords)
 {
-    return NodeKeywords(&tlvSummaryResult::m_wells, well, keywords);
+    return GetWellKeywords(Current(), well, keywords);
+}
+
+int GetWellKeywords(const tlvReservoirModel* model, const std::string& well, std::vector<std::string>& keywords)
+{
+    return NodeKeywords(model, &tlvSummaryResult::m_wells, well, keywords);
 }
 
 int GetGroupKeywords(const std::string& group, std::vector<std::string>& keywords)
 {
-    return NodeKeywords(&tlvSummaryResult::m_groups, group, keywords);
+    return GetGroupKeywords(Current(), group, keywords);
+}
+
+int GetGroupKeywords(const tlvReservoirModel* model, const std::string& group, std::vector<std::string>& keywords)
+{
+    return NodeKeywords(model, &tlvSummaryResult::m_groups, group, keywords);
 }
 
 int GetAquiferKeywords(const std::string& aquifer, std::vector<std::string>& keywords)
 {
-    return NodeKeywords(&tlvSummaryResult::m_aquifers, aquifer, keywords);
+    return GetAquiferKeywords(Current(), aquifer, keywords);
+}
+
+int GetAquiferKeywords(const tlvReservoirModel* model, const std::string& aquifer,
+                       std::vector<std::string>& keywords)
+{
+    return NodeKeywords(model, &tlvSummaryResult::m_aquifers, aquifer, keywords);
 }
 
 int GetMiscKeywords(std::vector<std::string>& keywords)
 {
-    return NodeKeywords(&tlvSummaryResult::m_misc, kMiscNodeName, keywords);
+    return GetMiscKeywords(Current(), keywords);
+}
+
+int GetMiscKeywords(const tlvReservoirModel* model, std::vector<std::string>& keywords)
+{
+    return NodeKeywords(model, &tlvSummaryResult::m_misc, kMiscNodeName, keywords);
 }
 
 int GetWellConnectionNames(const std::string& well, std::vector<std::string>& names)
 {
+    return GetWellConnectionNames(Current(), well, names);
+}
+
+int GetWellConnectionNames(const tlvReservoirModel* model, const std::string& well, std::vector<std::string>& names)
+{
     names.clear();
-    const tlvSummaryResult* summary = CurrentSummary();
+    const tlvSummaryResult* summary = SummaryOf(model);
     if (!summary)
         return -115;
     // A well with summary vectors but none of its connections has an empty list.
@@ -98,8 +148,14 @@ int GetWellConnectionNames(const std::string& well, std::vector<std::string>& na
 int GetConnectionVector(const std::string& well, const std::string& connection, const std::string& keyword,
                         std::vector<float>& values)
 {
+    return GetConnectionVector(Current(), well, connection, keyword, values);
+}
+
+int GetConnectionVector(const tlvReservoirModel* model, const std::string& well, const std::string& connection,
+                        const std::string& keyword, std::vector<float>& values)
+{
     values.clear();
-    const tlvSummaryResult* summary = CurrentSummary();
+    const tlvSummaryResult* summary = SummaryOf(model);
     if (!summary)
         return -115;
     const tlvEclSummaryNode* node = summary->m_connections.FindNode(well);
@@ -116,8 +172,13 @@ int GetConnectionVector(const std::string& well, const std::string& connection, 
 
 int GetSolutionPropertyNames(std::vector<std::string>& names)
 {
+    return GetSolutionPropertyNames(Current(), names);
+}
+
+int GetSolutionPropertyNames(const tlvReservoirModel* model, std::vector<std::string>& names)
+{
     names.clear();
-    const tlvSolutionResult* solution = CurrentSolution();
+    const tlvSolutionResult* solution = SolutionOf(model);
     if (!solution)
         return -116;
     solution->GetPropertyArrayNames(names);
@@ -126,8 +187,14 @@ int GetSolutionPropertyNames(std::vector<std::string>& names)
 
 int GetSolutionPropertyAtDate(const std::string& name, const std::string& date, std::vector<float>& values)
 {
+    return GetSolutionPropertyAtDate(Current(), name, date, values);
+}
+
+int GetSolutionPropertyAtDate(const tlvReservoirModel* model, const std::string& name, const std::string& date,
+                              std::vector<float>& values)
+{
     values.clear();
-    const tlvSolutionResult* solution = CurrentSolution();
+    const tlvSolutionResult* solution = SolutionOf(model);
     if (!solution)
         return -116;
     tlvSolutionPropertyArray* array = solution->FindPropertyArray(name);
@@ -142,8 +209,13 @@ int GetSolutionPropertyAtDate(const std::string& name, const std::string& date, 
 
 int GetSolutionWellNames(std::vector<std::string>& names)
 {
+    return GetSolutionWellNames(Current(), names);
+}
+
+int GetSolutionWellNames(const tlvReservoirModel* model, std::vector<std::string>& names)
+{
     names.clear();
-    const tlvSolutionResult* solution = CurrentSolution();
+    const tlvSolutionResult* solution = SolutionOf(model);
     if (!solution)
         return -116;
     solution->m_wells->m_wells->GetKeys(names);
@@ -152,12 +224,17 @@ int GetSolutionWellNames(std::vector<std::string>& names)
 
 tlvWellDynamic* FindWellDynamic(const std::string& well, const std::string& date)
 {
-    const tlvSolutionResult* solution = CurrentSolution();
+    return FindWellDynamic(Current(), well, date);
+}
+
+tlvWellDynamic* FindWellDynamic(const tlvReservoirModel* model, const std::string& well, const std::string& date)
+{
+    const tlvSolutionResult* solution = SolutionOf(model);
     if (!solution)
         return nullptr;
     const double days = solution->GetDaysAtDate(date);
     if (days == -999.0)
         return nullptr;
-    const tlvWellModel* model = solution->m_wells->m_wells->Find(well);
-    return model ? model->m_dynamics->Find(days) : nullptr;
+    const tlvWellModel* wellModel = solution->m_wells->m_wells->Find(well);
+    return wellModel ? wellModel->m_dynamics->Find(days) : nullptr;
 }

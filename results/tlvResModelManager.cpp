@@ -1,8 +1,11 @@
 #include "results/tlvResModelManager.h"
 
+#include "results/ResultCodes.h"
+
 #include "util/StringHelpers.h"
 
 #include <iostream>
+#include <new>
 
 std::shared_ptr<tlvResModelManager> g_resModelManager = std::make_shared<tlvResModelManager>();
 
@@ -22,46 +25,70 @@ tlvResModelManager::~tlvResModelManager()
 int tlvResModelManager::OpenCase(const std::string& path, unsigned char unified, const std::string& options,
                                  const std::vector<int>& stepNumbers, int* newId)
 {
+    std::unique_ptr<tlvReservoirModel> model;
+    if (const int code = LoadCase(path, unified, options, stepNumbers, model))
+        return code;
+    return RegisterCase(std::move(model), newId);
+}
+
+int tlvResModelManager::LoadCase(const std::string& path, unsigned char unified, const std::string& options,
+                                 const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model)
+{
+    model.reset();
     // Only an extension of the file name goes; a point in a folder name stays.
     const std::string base = talven::utils::StripExtension(path);
 
-    auto model = std::make_unique<tlvReservoirModel>();
-    tlvReservoirModel* loading = model.get();
+    auto loading = std::make_unique<tlvReservoirModel>();
     int numberLimit = 0, missLimit = 0;
     {
         std::lock_guard lock(m_mutex);
-        m_pendingModel = std::move(model);
-        m_loadingModel = loading;
+        m_loadingModel = loading.get();
         numberLimit = m_numberLimit;
         missLimit = m_missLimit;
     }
-
-    // The new case is reached by this thread alone until it is registered; only its progress
-    // text is read meanwhile, under its own lock.
     tlvEclResultFile& files = *loading->m_fileSet;
     files.m_unified = unified;
     if (options.find('c') != std::string::npos)
         files.m_endPointFlag = 1;
-    if (const int code = files.Build(base, options, stepNumbers, numberLimit, missLimit))
-        return code;
-    if (const int code = loading->LoadAllFiles()) {
-        std::cout << ">>> ERROR: Load all files().  code: " << code << std::endl;
-        return code;
+    int code = 0;
+    try {
+        code = files.Build(base, options, stepNumbers, numberLimit, missLimit);
+    } catch (const std::bad_alloc&) {
+        code = kResultOutOfMemory;
     }
-
+    if (code == 0) {
+        code = loading->LoadAllFiles();
+        if (code != 0)
+            std::cout << ">>> ERROR: Load all files().  code: " << code << std::endl;
+    }
+    {
+        // The manager stops pointing at the case before it leaves here, keeping its last text.
+        std::lock_guard lock(m_mutex);
+        if (m_loadingModel == loading.get()) {
+            m_lastLoadingText = loading->GetLoadingFileName();
+            m_loadingModel = nullptr;
+        }
+    }
+    if (code != 0)
+        return code;
     loading->SetCasePath(base);
     loading->SetCaseName(talven::utils::FileNameOf(base));
+    model = std::move(loading);
+    return 0;
+}
 
+int tlvResModelManager::RegisterCase(std::unique_ptr<tlvReservoirModel> model, int* newId)
+{
     std::lock_guard lock(m_mutex);
-    const std::string caseName = loading->GetCaseName();
+    const std::string caseName = model->GetCaseName();
     if (int* count = m_loadCounts->Find(caseName)) {
-        loading->SetName(caseName + "(" + std::to_string(*count) + ")");
+        model->SetName(caseName + "(" + std::to_string(*count) + ")");
         ++*count;
     } else {
         m_loadCounts->Add(caseName, 1);
-        loading->SetName(caseName);
+        model->SetName(caseName);
     }
-    Register(std::move(m_pendingModel), newId);
+    Register(std::move(model), newId);
     return 0;
 }
 
@@ -91,7 +118,7 @@ std::string tlvResModelManager::GetCurrentModelName() const
 std::string tlvResModelManager::GetLoadingFileName() const
 {
     std::lock_guard lock(m_mutex);
-    return m_loadingModel ? m_loadingModel->GetLoadingFileName() : std::string();
+    return m_loadingModel ? m_loadingModel->GetLoadingFileName() : m_lastLoadingText;
 }
 
 int tlvResModelManager::SelectModel(int id)

@@ -12,10 +12,11 @@
 // The process-wide holder of every loaded case, by id (counting from 1, never reused), with the
 // current case and the case being loaded. Cases live until the program ends.
 //
-// Case opens run on the loader thread while the UI thread reads the progress text, selects
-// cases and lists them: every member is guarded by one lock, so the UI thread reaches cases only
-// through the functions below. A case is registered only once its load has completed, and a
-// case that is still loading is reached by no function but GetLoadingFileName.
+// Case opens run on loader threads while the UI thread reads the progress text, selects cases and
+// lists them: every member is guarded by one lock. Each open builds its case in an object of its
+// own, which nothing else can reach or free until it is registered, so opens on several threads
+// at once cannot disturb each other; the case being loaded is seen only through
+// GetLoadingFileName. A registered case lives until the manager ends.
 class tlvResModelManager {
 public:
     tlvResModelManager();
@@ -23,12 +24,20 @@ public:
     tlvResModelManager(const tlvResModelManager&) = delete;
     tlvResModelManager& operator=(const tlvResModelManager&) = delete;
 
-    // Builds the file set of a new case from the path's base, loads it and registers it as the
-    // current case. 0 (with the new id in *newId), or -109, -110 or the load's code; a failed
+    // LoadCase, then RegisterCase. 0 (with the new id in *newId), or the load's code; a failed
     // open registers nothing.
     int OpenCase(const std::string& path, unsigned char unified, const std::string& options,
                  const std::vector<int>& stepNumbers, int* newId = nullptr);
-    // Registers a completed case under the next id and makes it current. Always 0.
+    // Builds the file set of a new case from the path's base and loads it into an object of its
+    // own, handed back in model without being registered. 0, or -109, -110 or the load's code
+    // (model then null: the failed case is released at once).
+    int LoadCase(const std::string& path, unsigned char unified, const std::string& options,
+                 const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model);
+    // Gives a loaded case its display name from the load counts (CASE, CASE(1), ...) and
+    // registers it. Always 0.
+    int RegisterCase(std::unique_ptr<tlvReservoirModel> model, int* newId = nullptr);
+    // Registers a completed case under the next id, with the name it has, and makes it current.
+    // Always 0.
     int AddModel(std::unique_ptr<tlvReservoirModel> model, int* newId = nullptr);
 
     std::string GetCurrentModelName() const;
@@ -52,13 +61,14 @@ private:
     std::shared_ptr<utils::tlvIdPtrVector<int, tlvReservoirModel>> m_models;
     std::shared_ptr<utils::tlvIdVector<std::string, int>> m_loadCounts;
     tlvReservoirModel* m_currentModel = nullptr;
-    tlvReservoirModel* m_loadingModel = nullptr;
+    // The case of the open that started last, while that open runs; afterwards its last
+    // progress text is kept.
+    const tlvReservoirModel* m_loadingModel = nullptr;
+    std::string m_lastLoadingText;
     int m_currentId = 0;
     int m_idCounter = 0;
     int m_missLimit = 10000;
     int m_numberLimit = 10000;
-    // The case of the running (or the last failed) open until it is registered.
-    std::unique_ptr<tlvReservoirModel> m_pendingModel;
 };
 
 // The case manager of the process, created before the application starts.

@@ -1,5 +1,6 @@
 #include "results/tlvReservoirModel.h"
 
+#include "results/ResultCodes.h"
 #include "results/TraceSwitches.h"
 #include "results/tlvEclDataItem.h"
 
@@ -29,7 +30,7 @@ int tlvReservoirModel::LoadAllFiles()
     try {
         code = LoadSteps();
     } catch (const std::bad_alloc&) {
-        code = kEclRecordCorrupt;
+        code = kResultOutOfMemory;
     } catch (const std::exception& error) {
         std::cout << ">>> ERROR: " << error.what() << std::endl;
         code = kEclRecordCorrupt;
