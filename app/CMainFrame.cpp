@@ -13,6 +13,7 @@
 #include "deck/tlvXMLEclDataset.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
+#include "results/tlvReservoirModel.h"
 #include "kit/CommandRegistry.h"
 #include "kit/MdiTabArea.h"
 #include "kit/RibbonBar.h"

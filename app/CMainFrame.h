@@ -124,6 +124,8 @@ public:
     int m_loadProgress = 0;
     int m_loadResult = 0;
     std::atomic<unsigned char> m_loadDone{0};
+    // The case a loader built, handed over with the done flag and registered by the timer.
+    std::unique_ptr<tlvReservoirModel> m_loadedModel;
     std::shared_ptr<std::thread> m_loadThread;
     // Timer 1 of the frame: polls the loader every 300 ms.
     QTimer* m_loadTimer = nullptr;

@@ -31,18 +31,21 @@ QString AskOpenFileName(const char* filter)
 
 } // namespace
 
-// The loader threads. Their inputs are copies; they write the result first and then, with
-// release ordering, the done flag that the timer reads with acquire ordering.
+// The loader threads. Their inputs are copies; they build the case in an object of their own and
+// write it and the result first and then, with release ordering, the done flag that the timer
+// reads with acquire ordering. The timer registers the case on the UI thread, so the current
+// case changes only there.
 void LoadCaseThreadProc(std::string path, unsigned char unified, std::string letters, std::vector<int> steps,
-                        int* result, std::atomic<unsigned char>* done)
+                        std::unique_ptr<tlvReservoirModel>* model, int* result, std::atomic<unsigned char>* done)
 {
-    *result = OpenModel(path, unified, letters, steps);
+    *result = LoadModel(path, unified, letters, steps, *model);
     done->store(1, std::memory_order_release);
 }
 
-void LoadRsmThreadProc(std::string path, int* result, std::atomic<unsigned char>* done)
+void LoadRsmThreadProc(std::string path, std::unique_ptr<tlvReservoirModel>* model, int* result,
+                       std::atomic<unsigned char>* done)
 {
-    *result = OpenRsmModel(path);
+    *result = LoadRsmModel(path, *model);
     done->store(1, std::memory_order_release);
 }
 
@@ -77,9 +80,9 @@ void CMainFrame::OnBtnOpenData()
     m_kqGridPath = dialog.m_kqGridPath;
     m_kqConnPath = dialog.m_kqConnPath;
 
-    StartLoader([path = path.toStdString(), unified = dialog.m_unified, letters = dialog.m_options,
-                 steps](int* result, std::atomic<unsigned char>* done) {
-        LoadCaseThreadProc(path, unified, letters, steps, result, done);
+    StartLoader([path = path.toStdString(), unified = dialog.m_unified, letters = dialog.m_options, steps,
+                 model = &m_loadedModel](int* result, std::atomic<unsigned char>* done) {
+        LoadCaseThreadProc(path, unified, letters, steps, model, result, done);
     });
 }
 
@@ -112,7 +115,9 @@ void CMainFrame::LoadResultFiles(const std::string& letters)
     const std::string path = chosen.toStdString();
 
     if (rsm) {
-        StartLoader([path](int* result, std::atomic<unsigned char>* done) { LoadRsmThreadProc(path, result, done); });
+        StartLoader([path, model = &m_loadedModel](int* result, std::atomic<unsigned char>* done) {
+            LoadRsmThreadProc(path, model, result, done);
+        });
         return;
     }
     unsigned char unified = 0;
@@ -120,8 +125,8 @@ void CMainFrame::LoadResultFiles(const std::string& letters)
         platform::MessageBox(Utf8("结果格式是 UNIFOUT（统一文件输出） 还是 MULTIOUT（多文件输出） ？ (OK为UNIFOUT)"),
                              QString(), platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes)
         unified = 1;
-    StartLoader([path, unified, letters](int* result, std::atomic<unsigned char>* done) {
-        LoadCaseThreadProc(path, unified, letters, {}, result, done);
+    StartLoader([path, unified, letters, model = &m_loadedModel](int* result, std::atomic<unsigned char>* done) {
+        LoadCaseThreadProc(path, unified, letters, {}, model, result, done);
     });
 }
 
@@ -153,6 +158,7 @@ void CMainFrame::StartLoader(std::function<void(int*, std::atomic<unsigned char>
     if (m_loadThread && m_loadThread->joinable())
         m_loadThread->join();
     m_loadResult = -1;
+    m_loadedModel.reset();
     m_loadDone.store(0, std::memory_order_relaxed);
     m_loadThread = std::make_shared<std::thread>(std::move(proc), &m_loadResult, &m_loadDone);
     m_loadProgress = 0;
@@ -186,14 +192,15 @@ void CMainFrame::OnTimer(int timerId)
     // The worker has stored its result before the flag; it only has to return now.
     if (m_loadThread && m_loadThread->joinable())
         m_loadThread->join();
+    // A new case is registered here, on the UI thread; the result then holds its id.
+    if (m_loadResult == 0 && m_loadedModel)
+        m_loadResult = RegisterModel(std::move(m_loadedModel));
     const int result = m_loadResult;
     if (m_reloadModel) {
         FinishReload(result);
     } else if (result < 0) {
         platform::MessageBox(QString::asprintf("打开文件错误，返回值=%d", result));
     } else {
-        // The loader's result names the new case, whatever became current since.
-        SelectModel(result);
         m_wndWorkSpace->m_bShowKqBranch = m_loadKqGrid;
         // Reading the feature-model grid and connection files belongs to the feature model;
         // the request is dropped with this load.

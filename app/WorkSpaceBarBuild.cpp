@@ -83,7 +83,7 @@ void CWorkSpaceBar::BuildGridBranch(QTreeWidgetItem* root, int caseId)
     QTreeWidgetItem* grid = AddItem(root, Utf8("地质模型"), 1, Sim(caseId, 1, "GEOGRID"));
     QTreeWidgetItem* real = AddItem(grid, Utf8("静态地质属性"), 2, Sim(caseId, 2, "GEOGRID@INITPROP"));
     QTreeWidgetItem* region = AddItem(grid, Utf8("静态分区属性"), 3, Sim(caseId, 2, "GEOGRID@REGIONPROP"));
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
+    const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
     if (model && model->m_geologicalModel) {
         std::vector<std::string> names;
         model->m_geologicalModel->GetRealPropertyNames(names);
@@ -100,8 +100,9 @@ void CWorkSpaceBar::BuildSolutionBranch(QTreeWidgetItem* root, int caseId)
 {
     QTreeWidgetItem* solution = AddItem(root, Utf8("三维动态"), 15, Sim(caseId, 1, "SOLUTION"));
     QTreeWidgetItem* simulate = AddItem(solution, Utf8("模拟结果"), 16, Sim(caseId, 2, "SOLUTION@SIMULATE"));
+    const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
     std::vector<std::string> names;
-    GetSolutionPropertyNames(names);
+    GetSolutionPropertyNames(model, names);
     for (const std::string& name : names)
         AddItem(simulate, name, 16, Sim(caseId, 3, "SOLUTION@SIMULATE@" + name));
 
@@ -110,7 +111,7 @@ void CWorkSpaceBar::BuildSolutionBranch(QTreeWidgetItem* root, int caseId)
         BuildKqBranches(root, caseId);
 
     QTreeWidgetItem* wells = AddItem(solution, Utf8("井动态"), 18, Sim(caseId, 2, "SOLUTION@SOLWELLS"));
-    GetSolutionWellNames(names);
+    GetSolutionWellNames(model, names);
     for (const std::string& name : names)
         AddItem(wells, name, 19, Sim(caseId, 3, "SOLUTION@SOLWELLS@" + name));
     solution->setExpanded(true);
@@ -126,7 +127,7 @@ void CWorkSpaceBar::BuildKqBranches(QTreeWidgetItem* root, int caseId)
     };
 
     QTreeWidgetItem* model = AddItem(root, Utf8("KQ模型数据"), 21, Key("KQMODEL", caseId, 1, "KQMODEL"));
-    tlvReservoirModel* current = g_resModelManager->GetCurrentModel();
+    const tlvReservoirModel* current = g_resModelManager->FindModel(caseId);
     std::vector<std::string> names;
     if (current && current->m_geologicalModel)
         current->m_geologicalModel->GetRealPropertyNames(names);
@@ -135,7 +136,7 @@ void CWorkSpaceBar::BuildKqBranches(QTreeWidgetItem* root, int caseId)
             AddItem(model, caption(name), 22, Key("KQMODELPROP", caseId, 2, name));
 
     QTreeWidgetItem* result = AddItem(root, Utf8("KQ模拟结果"), 21, Key("KQRESULT", caseId, 1, "KQRESULT"));
-    GetSolutionPropertyNames(names);
+    GetSolutionPropertyNames(current, names);
     for (const std::string& name : names)
         if (Contains({"PRESSURE", "SOIL", "SWAT", "SGAS", "POLYMER", "FIOOIL", "FIOWAT"}, name))
             AddItem(result, caption(name), 22, Key("KQRESULTPROP", caseId, 2, name));
@@ -149,6 +150,7 @@ void CWorkSpaceBar::BuildKqBranches(QTreeWidgetItem* root, int caseId)
 void CWorkSpaceBar::BuildSummaryBranch(QTreeWidgetItem* root, int caseId)
 {
     QTreeWidgetItem* summary = AddItem(root, Utf8("动态曲线"), 4, Sim(caseId, 2, "SUMMARY"));
+    const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
     std::vector<std::string> names, keywords;
 
     // One item per name below the heading, each with a leaf per keyword of that name.
@@ -157,29 +159,31 @@ void CWorkSpaceBar::BuildSummaryBranch(QTreeWidgetItem* root, int caseId)
         for (const std::string& name : list) {
             const std::string path = headingPath + "@" + name;
             QTreeWidgetItem* item = AddItem(heading, name, image, Sim(caseId, 4, path));
-            keywordsOf(name, keywords);
+            keywordsOf(model, name, keywords);
             for (const std::string& keyword : keywords)
                 AddItem(item, keyword, 7, Sim(caseId, 5, path + "@" + keyword));
         }
     };
 
     QTreeWidgetItem* groups = AddItem(summary, Utf8("井组"), 6, Sim(caseId, 3, "SUMMARY@GROUPS"));
-    GetGroupNames(names);
-    addNamed(groups, "SUMMARY@GROUPS", 6, names, GetGroupKeywords);
+    GetGroupNames(model, names);
+    addNamed(groups, "SUMMARY@GROUPS", 6, names,
+             [](const tlvReservoirModel* m, const std::string& n, std::vector<std::string>& k) {
+                 return GetGroupKeywords(m, n, k);
+             });
 
     QTreeWidgetItem* wells = AddItem(summary, Utf8("井"), 5, Sim(caseId, 3, "SUMMARY@WELLS"));
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
     const std::shared_ptr<tlvSummaryResult> result = model ? model->m_summary : nullptr;
-    GetWellNames(names);
+    GetWellNames(model, names);
     for (const std::string& well : names) {
         const std::string path = "SUMMARY@WELLS@" + well;
         QTreeWidgetItem* item = AddItem(wells, well, 5, Sim(caseId, 4, path));
-        GetWellKeywords(well, keywords);
+        GetWellKeywords(model, well, keywords);
         for (const std::string& keyword : keywords)
             AddItem(item, keyword, 7, Sim(caseId, 5, path + "@" + keyword));
         QTreeWidgetItem* completions = AddItem(item, Utf8("射孔段"), 8, Sim(caseId, 4, path + "@COMPLETIONS"));
         std::vector<std::string> cells;
-        GetWellConnectionNames(well, cells);
+        GetWellConnectionNames(model, well, cells);
         for (const std::string& cell : cells) {
             const std::string cellPath = path + "@COMPLETIONS@" + cell;
             QTreeWidgetItem* connection = AddItem(completions, cell, 8, Sim(caseId, 5, cellPath));
@@ -192,11 +196,14 @@ void CWorkSpaceBar::BuildSummaryBranch(QTreeWidgetItem* root, int caseId)
     }
 
     QTreeWidgetItem* aquifers = AddItem(summary, Utf8("水体"), 9, Sim(caseId, 3, "SUMMARY@AQUIFERS"));
-    GetAquiferNames(names);
-    addNamed(aquifers, "SUMMARY@AQUIFERS", 9, names, GetAquiferKeywords);
+    GetAquiferNames(model, names);
+    addNamed(aquifers, "SUMMARY@AQUIFERS", 9, names,
+             [](const tlvReservoirModel* m, const std::string& n, std::vector<std::string>& k) {
+                 return GetAquiferKeywords(m, n, k);
+             });
 
     QTreeWidgetItem* misc = AddItem(summary, Utf8("其它"), 20, Sim(caseId, 3, "SUMMARY@MISC"));
-    GetMiscKeywords(keywords);
+    GetMiscKeywords(model, keywords);
     for (const std::string& keyword : keywords)
         AddItem(misc, keyword, 7, Sim(caseId, 4, "SUMMARY@MISC@" + keyword));
     summary->setExpanded(true);
@@ -208,7 +215,7 @@ void CWorkSpaceBar::BuildStreamlineBranch(QTreeWidgetItem* root, int caseId)
     QTreeWidgetItem* properties = AddItem(streamlines, Utf8("流线属性"), 11, Sim(caseId, 2, "STREAMLINE@SLNPROPS"));
     DeleteChildItems(properties);
     std::vector<std::string> names;
-    GetStreamLinePropertyNames(names);
+    GetStreamLinePropertyNames(g_resModelManager->FindModel(caseId), names);
     for (const std::string& name : names)
         AddItem(properties, name, 12, Sim(caseId, 3, "STREAMLINE@SLNPROPS@" + name));
 }

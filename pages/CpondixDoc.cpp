@@ -45,8 +45,13 @@ int CpondixDoc::RefreshPlot()
 
 void CpondixDoc::LoadTimeSteps()
 {
+    LoadTimeSteps(g_resModelManager->GetCurrentModel());
+}
+
+void CpondixDoc::LoadTimeSteps(const tlvReservoirModel* model)
+{
     m_timeSteps.clear();
-    if (tlvReservoirModel* model = g_resModelManager->GetCurrentModel())
+    if (model)
         model->GetTimeTexts(m_timeSteps);
     m_curTimeStep = 0;
 }

@@ -18,6 +18,7 @@ class tlvPlotShapeContainer;
 struct tlvPointPair;
 } // namespace talven::canvas
 class CWorkSpaceBar;
+class tlvReservoirModel;
 
 // The document of a plot window: the page's canvas and renderer, the kind of page it shows and
 // the state its builders, its refresh and the page commands share. Documents are never read
@@ -37,8 +38,9 @@ public:
     // Redraws the page after the layer, the time step, the view direction or a display flag
     // changed; always 0.
     int RefreshPlot();
-    // The report times of the current case; the first becomes the shown step.
+    // The report times of the current case, or of the given one; the first becomes the shown step.
     void LoadTimeSteps();
+    void LoadTimeSteps(const tlvReservoirModel* model);
     void InitCompositeState();
     // Sizes the canvas to the client area of the view showing this document and repaints it.
     void FitCanvasToView();
@@ -49,7 +51,8 @@ public:
     int BuildGridMap(int caseId, const std::string& propertyName, int propertyKind);
     // 0, or -1 when the first viewport holds no grid object.
     int RefreshGridMap();
-    void LoadCellValues(const std::string& propertyName, int propertyKind);
+    // The property's values in the given case (null: none), with their cell index.
+    void LoadCellValues(const tlvReservoirModel* model, const std::string& propertyName, int propertyKind);
     void BuildCellPolygons(std::vector<talven::geometry::st_voronoi_cell>& cells) const;
     void AddWellTracks(talven::canvas::tlvPlotShapeContainer* container, std::vector<std::string> wellNames);
 

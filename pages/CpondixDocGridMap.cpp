@@ -57,7 +57,9 @@ constexpr int kFrontRing[4] = {0, 1, 5, 4};
 
 int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int propertyKind)
 {
-    if (!ActivateCase(caseId))
+    // The case is resolved once: whatever becomes current meanwhile, the page reads this one.
+    const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
+    if (!model || !ActivateCase(caseId))
         return -1;
     m_plotType = PT_GRIDMAP;
     m_modelId = caseId;
@@ -66,12 +68,11 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     SetTitle(propertyName);
 
     m_cellCorners.clear();
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
-    if (model && model->m_geologicalModel)
+    if (model->m_geologicalModel)
         model->m_geologicalModel->GetCellPointCoordinates(m_cellCorners);
 
     std::vector<int> dims;
-    GetGridDimensions(dims);
+    GetGridDimensions(model, dims);
     m_nx = dims.size() == 3 ? dims[0] : 0;
     m_ny = dims.size() == 3 ? dims[1] : 0;
     m_nz = dims.size() == 3 ? dims[2] : 0;
@@ -79,8 +80,8 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     if (m_ny == 1 && m_nz > 1)
         m_viewDirection = 1;
 
-    LoadTimeSteps();
-    LoadCellValues(propertyName, propertyKind);
+    LoadTimeSteps(model);
+    LoadCellValues(model, propertyName, propertyKind);
     std::vector<st_voronoi_cell> cells;
     BuildCellPolygons(cells);
 
@@ -133,7 +134,7 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     grid->FitToData();
 
     std::vector<std::string> wells;
-    GetSolutionWellNames(wells);
+    GetSolutionWellNames(model, wells);
     if (!wells.empty()) {
         auto* container = static_cast<tlvPlotShapeContainer*>(viewport->CreatePlotObject(kShapeContainerKind));
         if (container) {
@@ -163,7 +164,7 @@ int CpondixDoc::RefreshGridMap()
     if (!grid)
         return -1;
     ActivateCase(m_modelId);
-    LoadCellValues(m_propertyName, m_propertyKind);
+    LoadCellValues(g_resModelManager->FindModel(m_modelId), m_propertyName, m_propertyKind);
     std::vector<st_voronoi_cell> cells;
     BuildCellPolygons(cells);
     ReplaceGridCells(std::move(cells));
@@ -193,20 +194,20 @@ void CpondixDoc::ReplaceGridCells(std::vector<st_voronoi_cell> cells)
         grid->m_cells = std::move(cells);
 }
 
-void CpondixDoc::LoadCellValues(const std::string& propertyName, int propertyKind)
+void CpondixDoc::LoadCellValues(const tlvReservoirModel* model, const std::string& propertyName, int propertyKind)
 {
     m_cellValues.clear();
     if (propertyKind == 0) {
-        GetGeoProperty(propertyName, m_cellValues);
+        GetGeoProperty(model, propertyName, m_cellValues);
     } else if (propertyKind == 1) {
-        tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
         if (model && model->m_geologicalModel)
             if (tlvGeologicalProperty* property = model->m_geologicalModel->FindIntProperty(propertyName))
                 if (const std::vector<int32_t>* values = property->GetIntArray())
                     AppendRegionValues(*values);
     } else if (propertyKind == 2) {
         if (m_curTimeStep >= 0 && static_cast<size_t>(m_curTimeStep) < m_timeSteps.size())
-            GetSolutionPropertyAtDate(propertyName, m_timeSteps[static_cast<size_t>(m_curTimeStep)], m_cellValues);
+            GetSolutionPropertyAtDate(model, propertyName, m_timeSteps[static_cast<size_t>(m_curTimeStep)],
+                                      m_cellValues);
     } else {
         return;
     }
@@ -223,7 +224,7 @@ void CpondixDoc::LoadCellValues(const std::string& propertyName, int propertyKin
         // PORV holds a value for every cell, inactive ones too.
         m_cellValueIndex.resize(m_cellValues.size());
         std::iota(m_cellValueIndex.begin(), m_cellValueIndex.end(), 0);
-    } else if (const std::vector<int32_t>* active = GetActiveCellArray()) {
+    } else if (const std::vector<int32_t>* active = GetActiveCellArray(model)) {
         m_cellValueIndex.assign(active->begin(), active->end());
     }
 }
@@ -286,12 +287,12 @@ void CpondixDoc::AddWellTracks(tlvPlotShapeContainer* container, std::vector<std
     if (!container)
         return;
     container->RemoveAllShapes();
+    const tlvReservoirModel* model = g_resModelManager->FindModel(m_modelId);
     if (wellNames.empty())
-        GetSolutionWellNames(wellNames);
+        GetSolutionWellNames(model, wellNames);
     if (m_curTimeStep < 0)
         return;
     container->m_visible = m_showWells != 0;
-    SelectModel(m_modelId);
     const std::string stepText =
         static_cast<size_t>(m_curTimeStep) < m_timeSteps.size() ? m_timeSteps[static_cast<size_t>(m_curTimeStep)] : "";
     const size_t nx = static_cast<size_t>(std::max(m_nx, 0)), ny = static_cast<size_t>(std::max(m_ny, 0));
@@ -299,7 +300,7 @@ void CpondixDoc::AddWellTracks(tlvPlotShapeContainer* container, std::vector<std
 
     int shapeId = 0;
     for (const std::string& name : wellNames) {
-        tlvWellDynamic* well = FindWellDynamic(name, stepText);
+        tlvWellDynamic* well = FindWellDynamic(model, name, stepText);
         if (!well)
             continue;
         auto track = std::make_unique<tlvPlotWellTrack>(++shapeId, kShapeContainerKind);

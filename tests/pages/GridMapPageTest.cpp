@@ -11,6 +11,9 @@
 
 #include <QImage>
 
+#include <atomic>
+#include <thread>
+
 using talven::canvas::tlvPlotGrid2D;
 using talven::canvas::tlvPlotShapeContainer;
 
@@ -162,4 +165,30 @@ TEST_F(GridMapPage, ResizingTheViewAndBackKeepsTheMapsExtent)
         }
     const double widthShare = (built[1] - built[0]) / (grid.XAxis().m_max - grid.XAxis().m_min);
     EXPECT_GT(widthShare, 0.99) << "a box taller than wide keeps the map's full width";
+}
+
+// A page build resolves its case once: another thread opening (and so selecting) other cases
+// while case 1 is built must not change what the build reads.
+TEST_F(GridMapPage, ABuildReadsItsOwnCaseWhileAnotherThreadOpensCases)
+{
+    const std::string other = (testsupport::FixtureDir() / "box4x3x1" / "BOX4X3X1.DATA").string();
+    std::atomic<bool> stop{false};
+    testing::internal::CaptureStdout();
+    std::thread opener([&] {
+        while (!stop.load(std::memory_order_relaxed))
+            OpenModel(other, 1, "eix", {});
+    });
+    int wrong = 0;
+    // Builds go on until the other thread has registered 100 cases meanwhile.
+    for (int n = 0; n < 200 || g_resModelManager->GetModelIds().size() < 101; ++n) {
+        CpondixDoc doc;
+        if (doc.BuildGridMap(1, "PERMX", 0) != 0 || doc.m_nx * doc.m_ny * doc.m_nz != 12 ||
+            doc.m_timeSteps.size() != 3u || Grid(doc).m_cells.size() != 6u || doc.m_valueMax != 800.0f ||
+            doc.m_valueMin != 300.0f)
+            ++wrong;
+    }
+    stop.store(true);
+    opener.join();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(wrong, 0);
 }
