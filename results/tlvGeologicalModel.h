@@ -5,11 +5,13 @@
 #include "results/tlvGeoPropertyBag.h"
 #include "results/tlvGeologicalProperty.h"
 #include "results/tlvGridGeometry.h"
+#include "results/tlvModelExports.h"
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvSimulationDateTime.h"
 
 #include <cstdint>
 #include <istream>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,19 @@ public:
     // The INTE property "CLUSTER": per active cell the size of its connected group; -113 before
     // the cell connections have been computed.
     int ComputeClusterProperty();
+
+    // Include-file exports of the INIT tables (0; -1 when the file cannot be written; -122 without
+    // the phase; kExportNoInitTables; kEclRecordCorrupt when TABDIMS points outside TAB).
+    int ExportSaturationTables(const std::string& path) const;
+    int ExportOilPvt(const std::string& path) const;
+    int ExportWaterPvt(const std::string& path) const;
+    int ExportGasPvt(const std::string& path) const;
+    int BuildOilPvtTables(tlvOilPvtTables& tables) const;
+    int WritePvto(std::ostream& out, const tlvOilPvtTables& tables, int precision) const;
+    // The live-oil tables with nodeCount saturated nodes appended; also kExportTableNotExtendable.
+    int ExportCorrectedPvto(const std::string& path, int nodeCount, int decimals) const;
+    // COORD and ZCORN as deck keywords; kExportNoCornerPoints without them.
+    int ExportCornerPointGrid(const std::string& path) const;
 
     void GetRealPropertyNames(std::vector<std::string>& names) const;
     void GetIntPropertyNames(std::vector<std::string>& names) const;
@@ -98,5 +113,7 @@ private:
     int ReadInitRecords(tlvEclDataItem& item, std::istream& stream);
     void SetCellCount();
     void AddInitProperty(tlvEclDataItem& item, bool real);
+    // 0, or kExportNoInitTables when the INIT file held no tables.
+    int CheckInitTables() const;
     bool IsActive(int64_t cell) const { return cell >= 0 && std::size_t(cell) < m_activeMap.size() && m_activeMap[std::size_t(cell)] >= 0; }
 };

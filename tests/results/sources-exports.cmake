@@ -1,0 +1,6 @@
+# Table and grid exports and the history match.
+set(RESULTS_TESTS_EXPORTS
+  ExportTestSupport.cpp
+  TableExportRealCasesTest.cpp
+  TableExportTest.cpp
+)
