@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Array keywords of the feature model's text outputs: a header line with the banner "Exported
+// by PONDIX", the values, and "/".
+
+// Fixed notation with 4 decimals, 7 values a line; returns 0.
+int WriteDoubleArrayKeyword(const std::string& name, const std::vector<double>& values, std::ostream& out);
+// Integers, breakValue + 1 a line; returns 0.
+int WriteIntArrayKeyword(const std::string& name, const std::vector<int>& values, std::ostream& out, int breakValue);

@@ -1,0 +1,73 @@
+#include "FeatureModelSupport.h"
+
+#include "tests/deck/DeckTestSupport.h"
+#include "tests/support/SharedData.h"
+#include "deck/tlvDeckText.h"
+
+#include <sstream>
+
+namespace fmtest {
+
+std::string CornerPointGrid(int nx, int ny, int nz, double dx, double dy, double dz)
+{
+    std::ostringstream out;
+    out << "COORD\n";
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i)
+            out << i * dx << ' ' << j * dy << " 1000 " << i * dx << ' ' << j * dy << ' ' << 1000 + nz * dz << '\n';
+    out << "/\nZCORN\n";
+    for (int k = 0; k < nz; ++k)
+        for (int surface = k; surface <= k + 1; ++surface)
+            out << 4 * nx * ny << '*' << 1000 + surface * dz << '\n';
+    out << "/\n";
+    return out.str();
+}
+
+namespace {
+
+std::unique_ptr<tlvEclDatafile> Read(const std::filesystem::path& path)
+{
+    auto model = std::make_unique<tlvEclDatafile>();
+    tlvEclDataFileReaderMFC reader;
+    reader.ReadDeck(tlvDeckText::Wide(path.string()), *model->m_keywords, decktest::Book());
+    model->m_deckPath = path.string();
+    model->m_deckName = path.stem().string();
+    return model;
+}
+
+} // namespace
+
+std::unique_ptr<tlvEclDatafile> ModelFromText(const std::string& text)
+{
+    const auto folder = testsupport::MakeTempDir("fm");
+    decktest::WriteFile(folder / "MODEL.DATA", text);
+    return Read(folder / "MODEL.DATA");
+}
+
+std::unique_ptr<tlvEclDatafile> ModelFromFile(const std::filesystem::path& path)
+{
+    return Read(path);
+}
+
+int ReduceOnColumns(tlvEclDatafile& model)
+{
+    const std::size_t columns = std::size_t(model.m_dims[0]) * std::size_t(model.m_dims[1]);
+    model.m_featurePoints.clear();
+    for (std::size_t c = 0; c < columns; ++c)
+        model.m_featurePoints.push_back(model.TopCentre(c));
+    model.m_seedCount = columns;
+    model.m_voronoi.Build(model.m_featurePoints);
+    model.m_layerMap.clear();
+    for (int k = 1; k <= model.m_dims[2]; ++k)
+        model.m_layerMap.push_back(k);
+    if (const int code = model.BuildCellMapping(); code != 0)
+        return code;
+    return model.BuildReducedModel();
+}
+
+std::filesystem::path FixtureDeck(const std::string& folder, const std::string& deck)
+{
+    return testsupport::FixtureDir() / folder / deck;
+}
+
+} // namespace fmtest

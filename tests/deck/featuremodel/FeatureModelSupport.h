@@ -1,0 +1,27 @@
+#pragma once
+
+#include "deck/featuremodel/tlvEclDatafile.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fmtest {
+
+// A box grid of nx × ny × nz cells of dx × dy × dz as COORD/ZCORN text, top at depth 1000.
+std::string CornerPointGrid(int nx, int ny, int nz, double dx, double dy, double dz);
+
+// A feature model of a deck text written into a temp folder (its reports go there too).
+std::unique_ptr<tlvEclDatafile> ModelFromText(const std::string& text);
+// A feature model of a deck file.
+std::unique_ptr<tlvEclDatafile> ModelFromFile(const std::filesystem::path& path);
+
+// Feature points at the centre of every source column, one reduced layer per source layer,
+// then the Voronoi cells, the mapping and the reduced model. Returns the reduced build's code.
+int ReduceOnColumns(tlvEclDatafile& model);
+
+std::filesystem::path FixtureDeck(const std::string& folder, const std::string& deck);
+
+} // namespace fmtest
