@@ -30,6 +30,9 @@ class tlvReservoirModel;
 namespace talven::utils {
 class tlvTreeItemData;
 }
+namespace talven::canvas {
+class tlvColorTable;
+}
 
 namespace kit {
 class CommandRegistry;
@@ -109,6 +112,9 @@ public:
     int CollectSelectedCurves(std::vector<talven::utils::tlvTreeItemData>& curves);
     int PlotCurvesPerViewport();
     int PlotCurvesInNewViewport();
+    // Edits a page's colour table in the colour legend dialog, offering the data's range:
+    // 0 after OK, -1 when cancelled (the table is then unchanged).
+    int EditColorLegend(talven::canvas::tlvColorTable& table, double autoMax, double autoMin);
 
     // Feature-point optimisation settings (keys "opt." and "hwell.").
     boost::property_tree::ptree m_optSettings;
@@ -149,6 +155,7 @@ private:
     void RegisterLoadingCommands();
     void RegisterPageCommands();
     void RegisterMapCommands();
+    void RegisterMapSettingCommands();
     int PlotSelectedCurves(int mode);
     // Hands the parts of a finished reload to its case and reports the code.
     void FinishReload(int result);

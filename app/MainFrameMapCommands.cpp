@@ -87,6 +87,7 @@ int WriteStreamlines(const CpondixDoc& document, const std::string& path)
 void CMainFrame::RegisterMapCommands()
 {
     kit::CommandRegistry& commands = *m_commands;
+    RegisterMapSettingCommands();
 
     // First and last layer and the layer combo; the combo holds the slices of the page.
     auto showLayer = [](int index) {

@@ -6,16 +6,28 @@
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
 #include "canvas/tlvPlotStreamLine.h"
+#include "canvas/tlvPlotAxis2D.h"
+#include "canvas/tlvPlotGrid2D.h"
+#include "dialogs/uiColorButton.h"
+#include "dialogs/uiColorLegend.h"
+#include "dialogs/uiDlgConnmapSettings.h"
 #include "dialogs/uiDlgFileSelection.h"
+#include "dialogs/uiDlgSourceFilter.h"
 #include "kit/ExtendedTree.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonComboBox.h"
 #include "tests/pages/StreamlineFixture.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <fstream>
@@ -119,4 +131,147 @@ TEST_F(MapCommandsTest, AStreamlinePageFromTheTreeStepsSwitchesAndExports)
     m_prompts->QueuePath(QString::fromStdString(folder.File("no-such-folder/lines.inc")));
     ASSERT_TRUE(Run(IDC_BTN_EXPORT_SLN));
     EXPECT_EQ(m_prompts->Messages().back(), QString::fromUtf8("打开输出文件错误"));
+}
+
+TEST_F(MapCommandsTest, ConnectionSettingsAndTheSourceFilterChangeTheStreamlinePage)
+{
+    CpondixDoc* page = OpenStreamlinePage();
+    ASSERT_NE(page, nullptr);
+    auto* plot = dynamic_cast<tlvPlotStreamLine*>(page->m_canvas.FindPlotObjectByKind(5));
+
+    // Connection settings: straight lines up to 12 wide with values, invalid ones shown.
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& settings = dynamic_cast<uiDlgConnmapSettings&>(dialog);
+        EXPECT_EQ(settings.m_maxSizeEdit->text(), "8");
+        settings.m_typeCombo->setCurrentIndex(1);
+        settings.m_maxSizeEdit->setText("12");
+        settings.m_labelCheck->setChecked(true);
+        settings.m_hideInvalidCheck->setChecked(false);
+        settings.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Run(IDC_BTN_CONNSET));
+    EXPECT_EQ(page->m_connType, 1);
+    EXPECT_EQ(plot->m_pairKind, 1);
+    EXPECT_EQ(plot->m_maxWidth, 12);
+    EXPECT_EQ(page->m_connLabelVisible, 1);
+    EXPECT_EQ(ConnectionTexts(*page), (std::vector<std::string>{"INJ->PROD=0.3", "INJ->EXPAND=0", "PROD->COMPRESS=0.7"}));
+
+    // The source filter: unchecking INJ (a search, then 清空 clicked) removes its connections;
+    // a cancelled dialog keeps the old filter.
+    auto uncheckInj = [](QDialog& dialog) {
+        auto& filter = dynamic_cast<uiDlgSourceFilter&>(dialog);
+        EXPECT_EQ(filter.m_checkList->count(), 4);
+        filter.m_searchEdit->setText("INJ");
+        QTest::mouseClick(filter.m_searchButton, Qt::LeftButton);
+        QTest::mouseClick(filter.m_noneButton, Qt::LeftButton);
+    };
+    AnswerDialogsWith([uncheckInj](QDialog& dialog) {
+        uncheckInj(dialog);
+        dialog.reject();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Run(IDC_BTN_SETSOURCEFILTER));
+    EXPECT_TRUE(*page->m_sourceFilter.Find("INJ"));
+    EXPECT_EQ(ConnectionTexts(*page).size(), 3u);
+    AnswerDialogsWith([uncheckInj](QDialog& dialog) {
+        uncheckInj(dialog);
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return dialog.result();
+    });
+    ASSERT_TRUE(Run(IDC_BTN_SETSOURCEFILTER));
+    EXPECT_FALSE(*page->m_sourceFilter.Find("INJ"));
+    EXPECT_EQ(ConnectionTexts(*page), (std::vector<std::string>{"PROD->COMPRESS=0.7"}));
+    EXPECT_EQ(plot->m_streamLines.size(), 5u);
+
+    // The streamline legend: five nodes from blue to red over 0 to 1.
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& legend = dynamic_cast<uiColorLegend&>(dialog);
+        EXPECT_EQ(legend.m_maxEdit->text(), "2.000000");
+        legend.m_nodeCountEdit->setText("5");
+        legend.m_maxEdit->setText("1");
+        legend.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Run(IDC_BTN_SLNLEGEND));
+    EXPECT_EQ(plot->m_colorTable.GetNodeCount(), 5u);
+    EXPECT_DOUBLE_EQ(plot->m_colorTable.m_maxValue, 1.0);
+}
+
+TEST_F(MapCommandsTest, EveryGridMapControlWorks)
+{
+    const int caseId = LoadCase(testsupport::FixtureDir() / "cp3x2x2" / "CP3X2X2.DATA");
+    ASSERT_GT(caseId, 0);
+    SelectOnly(TreeItem(SimKey(caseId, 3, "GEOGRID@INITPROP@PERMX")));
+    ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+    CpondixDoc* page = GetActivePlotDoc();
+    ASSERT_TRUE(page && page->m_plotType == PT_GRIDMAP);
+    kit::RibbonComboBox* layers = Combo(IDC_COMBO_GRIDLAYERS);
+    ASSERT_EQ(layers->GetCount(), 2);
+
+    // 末层, 首层, the combo, 下一层 and 上一层 (PERMX is 800 in layer 1 and 300 in layer 2).
+    ASSERT_TRUE(Run(IDC_BTN_BOTLAYER));
+    EXPECT_EQ(page->m_layer, 2);
+    EXPECT_EQ(layers->GetCurSel(), 1);
+    EXPECT_EQ(DrawnCellValues(), std::vector<double>(6, 300.0));
+    ASSERT_TRUE(Run(IDC_BTN_TOPLAYER));
+    EXPECT_EQ(page->m_layer, 1);
+    EXPECT_EQ(DrawnCellValues(), std::vector<double>(6, 800.0));
+    layers->SelectItem(1);
+    ASSERT_TRUE(Run(IDC_COMBO_GRIDLAYERS));
+    EXPECT_EQ(page->m_layer, 2);
+    ASSERT_TRUE(Run(IDC_BTN_LAYER_DEC));
+    EXPECT_EQ(page->m_layer, 1);
+    ASSERT_TRUE(Run(IDC_BTN_LAYER_INC));
+    EXPECT_EQ(page->m_layer, 2);
+
+    // Top, front, top: the front view lists rows and the top view gets its layer back.
+    ASSERT_TRUE(Run(IDC_BTN_VIEW_FRONT));
+    EXPECT_EQ(page->m_viewDirection, 1);
+    EXPECT_EQ(page->m_layer, 1);
+    EXPECT_EQ(layers->GetCount(), 2);
+    EXPECT_EQ(DrawnCellValues().size(), 6u) << "three columns by two layers";
+    ASSERT_TRUE(Run(IDC_BTN_VIEW_FRONT));
+    EXPECT_EQ(page->m_layer, 1) << "a second press changes nothing";
+    ASSERT_TRUE(Run(IDC_BTN_VIEW_TOP));
+    EXPECT_EQ(page->m_viewDirection, 0);
+    EXPECT_EQ(page->m_layer, 2);
+    EXPECT_EQ(layers->GetCurSel(), 1);
+
+    auto* wells = page->m_canvas.FindPlotObjectByKind(6);
+    ASSERT_NE(wells, nullptr);
+    ASSERT_TRUE(Run(IDC_BTN_SHOWSIMWELL));
+    EXPECT_FALSE(wells->m_visible);
+    ASSERT_TRUE(Run(IDC_BTN_SHOWSIMWELL));
+    EXPECT_TRUE(wells->m_visible);
+
+    // The grid legend: Cancel changes nothing; five nodes rebuild the table and recolour.
+    auto* grid = dynamic_cast<talven::canvas::tlvPlotGrid2D*>(page->m_canvas.FindPlotObjectByKind(3));
+    const auto colours = grid->m_cellColors;
+    ASSERT_TRUE(Run(IDC_BTN_GRIDCLRLEGEND));
+    EXPECT_EQ(grid->m_colorTable.GetNodeCount(), 100u);
+    EXPECT_EQ(grid->m_cellColors, colours);
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& legend = dynamic_cast<uiColorLegend&>(dialog);
+        legend.m_nodeCountEdit->setText("5");
+        legend.m_minColorButton->SetColor(0x00ff00); // green at the bottom
+        legend.m_minEdit->setText("300");
+        legend.m_maxEdit->setText("2000");
+        legend.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Run(IDC_BTN_GRIDCLRLEGEND));
+    EXPECT_EQ(grid->m_colorTable.GetNodeCount(), 5u);
+    EXPECT_EQ(grid->m_colorTable.m_nodeColors.front().GetPacked(), 0xff00ff00u);
+    EXPECT_EQ(grid->m_cellColors.front(), 0xff00ff00u) << "300 is the new bottom: green";
+
+    // Zoom mode on and off; show all fits the map again.
+    ASSERT_TRUE(Run(IDC_BTN_ZOOM));
+    EXPECT_EQ(page->m_canvas.m_operationMode, talven::canvas::tlvCanvas2D::MODE_ZOOM_BOX);
+    ASSERT_TRUE(Run(IDC_BTN_ZOOM));
+    EXPECT_EQ(page->m_canvas.m_operationMode, talven::canvas::tlvCanvas2D::MODE_PAN);
+    const double width = grid->XAxis().m_max - grid->XAxis().m_min;
+    grid->XAxis().m_min += width / 4;
+    ASSERT_TRUE(Run(IDC_BTN_AUTOFIT));
+    EXPECT_NEAR(grid->XAxis().m_max - grid->XAxis().m_min, width, width * 1e-6);
 }
