@@ -17,6 +17,7 @@ using Vector = talven::geometry::tlvVector3<double>;
 
 constexpr double kPi = 3.1415926535;
 constexpr std::uint32_t kBlack = 0xff000000;
+constexpr int kCompactLegendGap = 8;
 
 // The outline of a turn path: it starts at start + direction with direction as its first
 // heading (so start is the point the heading points away from), each (angle, length) pair
@@ -292,7 +293,9 @@ void tlvPlotLineEx::DrawLegend(tlvCanvasRenderer& renderer)
     const int x0 = xAxis.m_originB.x;
     const int margin = static_cast<int>(xAxis.m_length * 0.05);
     if (m_colorTable.m_legendPosition == 0) {
-        DrawHorizontalBar(renderer, x0 + margin, xAxis.m_originB.y + xAxis.m_band, xAxis.m_length - 2 * margin, false);
+        // Compact axes print their labels inside the box, so the bar can sit just below it.
+        const int below = xAxis.m_compact ? kCompactLegendGap : xAxis.m_band;
+        DrawHorizontalBar(renderer, x0 + margin, xAxis.m_originB.y + below, xAxis.m_length - 2 * margin, false);
     } else if (m_legendLayout == 1) {
         DrawVerticalBar(renderer);
     } else if (m_legendLayout == 2 && m_viewport != nullptr) {

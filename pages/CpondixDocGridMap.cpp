@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kGridKind = 3;
 constexpr int kShapeContainerKind = 6;
+// Room below a grid map for its colour bar and the bar's labels.
+constexpr int kLegendBand = 56;
 constexpr std::uint32_t kBlack = 0xff000000;
 constexpr std::uint32_t kLightGrey = 0xffd8d8d8;
 constexpr std::uint32_t kBlue = 0xffff0000;
@@ -149,6 +151,9 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     viewport->SetCompactAxes(true);
     grid->m_showColorLegend = true;
     grid->m_legendLayout = 2;
+    // The colour bar gets a band of its own below the map, so it covers no cell, well or label.
+    table.m_legendPosition = 0;
+    viewport->m_marginBottom = kLegendBand;
     m_canvas.m_redraw = true;
     FitCanvasToView();
     return 0;

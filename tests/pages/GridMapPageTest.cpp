@@ -129,6 +129,15 @@ TEST_F(GridMapPage, TheViewPaintsEachCellInTheColourOfItsValue)
     EXPECT_NEAR(shown.red(), expected.m_red, 2);
     EXPECT_NEAR(shown.green(), expected.m_green, 2);
     EXPECT_NEAR(shown.blue(), expected.m_blue, 2);
+
+    // The colour bar lies in its own band below the map: below the plot box and every cell.
+    ASSERT_TRUE(grid.m_legendBox.m_recorded);
+    const auto* viewport = doc.m_canvas.GetViewport(0);
+    EXPECT_GT(grid.m_legendBox.m_top, viewport->m_top + viewport->m_height);
+    EXPECT_LT(grid.m_legendBox.m_bottom + 20, image.height()) << "room for the bar's labels";
+    for (const auto& c : grid.m_cells)
+        for (const auto& edge : c.edges)
+            EXPECT_LT(grid.ToScreenY(edge.y1), grid.m_legendBox.m_top);
 }
 
 TEST_F(GridMapPage, ResizingTheViewAndBackKeepsTheMapsExtent)
