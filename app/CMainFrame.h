@@ -156,6 +156,7 @@ private:
     void RegisterPageCommands();
     void RegisterMapCommands();
     void RegisterMapSettingCommands();
+    void RegisterExportCommands();
     int PlotSelectedCurves(int mode);
     // Hands the parts of a finished reload to its case and reports the code.
     void FinishReload(int result);

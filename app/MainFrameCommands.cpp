@@ -143,6 +143,7 @@ void CMainFrame::RegisterCommands()
     RegisterLoadingCommands();
     RegisterPageCommands();
     RegisterMapCommands();
+    RegisterExportCommands();
     RegisterPendingCommands();
     RegisterCheckRules();
 }

@@ -11,7 +11,7 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 data="$root/tests/data"
-CASES="cp3x2x2 box4x3x1"
+CASES="cp3x2x2 box4x3x1 hm5x5x3"
 NUMBERED="cp3x2x2"
 
 if ! command -v flow >/dev/null 2>&1; then
