@@ -159,6 +159,10 @@ int tlvEclDataFileReader::ReadKeywordLine(std::string& token, std::string& tail)
                !IsLineEnd(m_buffer[m_pos]) &&
                !(m_buffer[m_pos] == '-' && m_pos + 1 < size && m_buffer[m_pos + 1] == '-'))
             ++m_pos;
+        if (m_pos - start > kMaxKeywordLength) {
+            RestOfLine();
+            return kDeckLongWord;
+        }
         token.assign(m_buffer, start, m_pos - start);
         tail.assign(RestOfLine());
         return m_pos >= size ? 0 : 1;
@@ -182,9 +186,13 @@ int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comm
     if (!m_open)
         return -1;
     values.clear();
-    // Growing the lists of a million values would copy them several times over.
-    if (expected > 0)
-        values.reserve(std::min(expected, m_maxValues), std::min(expected, m_maxValues) * 8);
+    // Growing the lists of a million values would copy them several times over; but a record
+    // never holds more written values than the text left can fill (a value and a separator each).
+    if (expected > 0) {
+        const std::size_t fill = std::min(expected, (m_buffer.size() - std::min(m_pos, m_buffer.size())) / 2 + 1);
+        values.reserve(fill, fill * 8);
+    }
+    const std::size_t maxValues = expected > 0 ? expected : m_maxValues;
     comments.clear();
     m_lastEnded = false;
     m_lineStartWords.clear();
@@ -292,7 +300,7 @@ int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comm
             count = -1;
         const std::string_view repeated = value.substr(star + 1);
         if (count < 0 ||
-            static_cast<unsigned long long>(count) > m_maxValues - std::min(m_maxValues, values.size())) {
+            static_cast<unsigned long long>(count) > maxValues - std::min(maxValues, values.size())) {
             // Skip the rest of the record; the values before the count stay.
             while (pos < size && data[pos] != '/')
                 ++pos;

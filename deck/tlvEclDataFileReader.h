@@ -20,7 +20,11 @@ enum tlvDeckCode {
     kDeckRecordNotEnded = -8, // the end of the file cut a record short (no "/")
     kDeckBadNumber = -9,      // a count that is not a whole number
     kDeckMissingSlash = -10,  // a record ran on into the next keyword's line
+    kDeckBadDimens = -11,     // a DIMENS that declares no grid the result files could hold (not taken)
+    kDeckEmptyInclude = -12,  // an INCLUDE that names no file
     kDeckStrayData = -14,     // data after a keyword that its entry cannot place (kept as written)
+    kDeckLongWord = -15,      // a word far longer than any keyword where a keyword belongs (skipped)
+    kDeckOutOfMemory = -16,   // the deck asked for more memory than there is; the file ends there
 };
 
 // Reads deck text: keyword tokens, "/"-ended records and whole lines. The file is read in one
@@ -28,8 +32,10 @@ enum tlvDeckCode {
 class tlvEclDataFileReader : public tlvEclDataBase
 {
   public:
-    // Values a single record may hold when nothing better is known.
-    static constexpr std::size_t kDefaultMaxValues = std::size_t(1) << 24;
+    // Values a repeat count may bring into a record when nothing better is known.
+    static constexpr std::size_t kDefaultMaxValues = std::size_t(1) << 20;
+    // Longest word taken for a keyword name; longer ones are never copied.
+    static constexpr std::size_t kMaxKeywordLength = 64;
 
     // 0, or -1 when the file does not open. Closes a file already open.
     int Open(const std::string& path);
@@ -41,10 +47,12 @@ class tlvEclDataFileReader : public tlvEclDataBase
     bool AtEnd() const { return m_pos >= m_buffer.size(); }
 
     // 1 with a keyword token, 0 at the end of the file (a token cut by the end is still given),
-    // -1 for a bad stream or a lone "-".
+    // -1 for a bad stream or a lone "-", -15 for a word longer than any keyword (skipped with the
+    // rest of its line).
     int ReadKeywordLine(std::string& token, std::string& tail);
     // One "/"-ended record; 0, -1 for a bad stream, -7 when a repeat count passes the bound or is
     // no number that fits (the record keeps the values before it). Comments are collected apart.
+    // With expected set (a cell array's size), repeats stop there instead of at m_maxValues.
     // A bare "*" is one defaulted value. A raw record (free text: conditions, expressions) keeps
     // every word as written, quotes included, and has no repeat counts.
     int ReadRecord(tlvDeckValueList& values, std::string& comments, std::size_t expected = 0,
@@ -71,8 +79,6 @@ class tlvEclDataFileReader : public tlvEclDataBase
 
     std::string m_path;
     std::size_t m_maxValues = kDefaultMaxValues;
-    // Values a grid array is expected to hold (the cell count once DIMENS is read); 0 unknown.
-    std::size_t m_expectedValues = 0;
 
   protected:
     void SkipLineEnd();

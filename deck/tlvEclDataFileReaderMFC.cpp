@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -88,10 +90,18 @@ void tlvEclDataFileReaderMFC::AddProblem(int code, int line, const std::string& 
     m_problems->push_back({code, m_path, line, text});
 }
 
+bool tlvEclDataFileReaderMFC::IsNameWord(std::string_view word, const tlvEclKeywordFile& book)
+{
+    if (word.size() > kMaxKeywordLength)
+        return true;
+    const std::wstring wide = tlvDeckText::Wide(std::string(word));
+    return book.Find(wide) || !IsDataToken(wide);
+}
+
 bool tlvEclDataFileReaderMFC::IsKeywordLine(std::string_view word, bool alone,
                                             const tlvEclKeywordFile& book) const
 {
-    if (alone && LooksLikeKeyword(word))
+    if (word.size() > kMaxKeywordLength || (alone && LooksLikeKeyword(word)))
         return true;
     const std::wstring wide = tlvDeckText::Wide(std::string(word));
     return !IsDataToken(wide) && book.Find(wide);
@@ -112,21 +122,36 @@ void tlvEclDataFileReaderMFC::KeepStrayKeyword(tlvEclKeyword* keyword, std::size
 
 void tlvEclDataFileReaderMFC::UpdateValueBound(const tlvEclKeyword* keyword)
 {
-    // Once the grid size is known, no record can need more values than the corner depths of
-    // every cell; a larger repeat count is a fault of the deck, not a reason to allocate.
-    if (keyword->m_name != L"DIMENS" || keyword->GetRecordCount() == 0)
+    // Once the grid size is known, a cell array holds no more values than the grid has cells (or
+    // corners, or pillar coordinates); a larger repeat count is a fault of the deck, not a reason
+    // to allocate.
+    if (keyword->m_name != L"DIMENS")
         return;
-    const auto* record = dynamic_cast<const tlvEclRecordSingleLine*>(keyword->GetRecord(0));
-    if (!record || record->GetValues().size() < 3)
-        return;
+    const auto* record = keyword->GetRecordCount() > 0
+                             ? dynamic_cast<const tlvEclRecordSingleLine*>(keyword->GetRecord(0))
+                             : nullptr;
+    constexpr long long kMaxCells = 2147483647;
     long long n[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i)
-        if (!tlvDeckText::ParseInt(record->GetValues()[i], n[i]) || n[i] < 1 || n[i] > 100000)
-            return;
-    const long long cells = n[0] * n[1] * n[2];
-    const long long bound = std::max<long long>(8 * cells + 6 * (n[0] + 1) * (n[1] + 1) * 2 + 1024, 1 << 20);
-    m_maxValues = static_cast<std::size_t>(std::min<long long>(bound, 1LL << 31));
-    m_expectedValues = static_cast<std::size_t>(cells);
+    bool fits = record && record->GetValues().size() >= 3;
+    for (int i = 0; fits && i < 3; ++i)
+        fits = tlvDeckText::ParseInt(record->GetValues()[i], n[i]) && n[i] >= 1 && n[i] <= kMaxCells;
+    fits = fits && n[0] * n[1] <= kMaxCells && n[0] * n[1] * n[2] <= kMaxCells;
+    if (!fits) {
+        AddProblem(kDeckBadDimens, "DIMENS declares no grid of whole numbers of 1 or more within 2147483647 "
+                                   "cells; no grid size is taken from it");
+        return;
+    }
+    std::copy(n, n + 3, m_gridSize);
+}
+
+std::size_t tlvEclDataFileReaderMFC::CellArraySize(const std::wstring& name) const
+{
+    const long long cells = m_gridSize[0] * m_gridSize[1] * m_gridSize[2];
+    if (name == L"ZCORN")
+        return static_cast<std::size_t>(8 * cells);
+    if (name == L"COORD")
+        return static_cast<std::size_t>(6 * (m_gridSize[0] + 1) * (m_gridSize[1] + 1));
+    return static_cast<std::size_t>(cells);
 }
 
 const tlvEclKeyword* tlvEclDataFileReaderMFC::Lookup(const std::string& token, const tlvEclKeywordFile& book,
@@ -162,18 +187,40 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
         return kDeckIncludeCycle;
     if (stack.size() >= static_cast<std::size_t>(kMaxIncludeDepth))
         return kDeckIncludeTooDeep;
-    if (Open(narrowPath) != 0)
-        return kDeckNotOpen;
-    if (m_folder.empty())
-        m_folder = tlvDeckText::Wide(DeckFolderOf(narrowPath));
     stack.push_back(canonical);
     m_result = kDeckOk;
+    try {
+        if (Open(narrowPath) != 0) {
+            stack.pop_back();
+            return kDeckNotOpen;
+        }
+        if (m_folder.empty())
+            m_folder = tlvDeckText::Wide(DeckFolderOf(narrowPath));
+        ReadKeywords(deck, book);
+    } catch (const std::bad_alloc&) {
+        AddProblem(kDeckOutOfMemory, "reading " + narrowPath + " needs more memory than there is; the file ends here");
+        m_result = kDeckOutOfMemory;
+    } catch (const std::length_error&) {
+        AddProblem(kDeckOutOfMemory, "reading " + narrowPath + " needs more memory than there is; the file ends here");
+        m_result = kDeckOutOfMemory;
+    }
+    Close();
+    stack.pop_back();
+    return m_result;
+}
 
+void tlvEclDataFileReaderMFC::ReadKeywords(tlvEclKeywordFile& deck, const tlvEclKeywordFile& book)
+{
     std::string token;
     std::string tail;
     std::wstring name;
     for (;;) {
         const int read = ReadKeywordLine(token, tail);
+        if (read == kDeckLongWord) {
+            AddProblem(kDeckLongWord, "a word of more than " + std::to_string(kMaxKeywordLength) +
+                                          " characters stands where a keyword belongs; it is skipped with its line");
+            continue;
+        }
         if (read < 0) {
             if (!IsOpen())
                 break;
@@ -217,18 +264,13 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
             ParseKeywordRecords(current, &deck, &book, kDeckKeyword);
         const bool includes = tlvDeckText::Lower(current->m_type) == L"include";
         // What the main loop would step over as data cannot start the next keyword.
-        if (!includes && PeekNextLine([&](std::string_view word, bool) {
-                             const std::wstring wide = tlvDeckText::Wide(std::string(word));
-                             return book.Find(wide) || !IsDataToken(wide);
-                         }) == NextLine::kData)
+        if (!includes &&
+            PeekNextLine([&](std::string_view word, bool) { return IsNameWord(word, book); }) == NextLine::kData)
             KeepStrayKeyword(current, afterName, nameLine, book);
         UpdateValueBound(current);
         if (read == 0)
             break;
     }
-    Close();
-    stack.pop_back();
-    return m_result;
 }
 
 int tlvEclDataFileReaderMFC::ReadRecordChecked(tlvDeckValueList& values, const tlvEclKeyword* keyword,
@@ -284,7 +326,7 @@ int tlvEclDataFileReaderMFC::ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclK
                 return kDeckOk;
             }
             ReadRecordChecked(single->GetValues(), keyword, HoldsNumbersOnly(*single) ? book : nullptr,
-                              record->m_kind == tlvEclRecord::kGridProperty ? m_expectedValues : 0,
+                              record->m_kind == tlvEclRecord::kGridProperty ? CellArraySize(keyword->m_name) : 0,
                               single->IsRaw());
             if (mode == kSubKeywordAuto && single->GetValues().empty())
                 return kListEnded;
@@ -307,17 +349,22 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
 {
     auto* single = static_cast<tlvEclRecordSingleLine*>(record);
     const auto items = single->GetItemDefinitions();
-    const std::size_t count = std::min(single->GetValues().size(), items ? items->GetItemCount() : 0);
+    const std::size_t count = items ? items->GetItemCount() : 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (items->GetItem(i).m_itemType != tlvEclRecordItem::kFile)
             continue;
-        const std::string path =
-            ResolveDeckPath(tlvDeckText::Narrow(m_folder), std::string(single->GetValues()[i]));
+        const std::string_view name = i < single->GetValues().size() ? single->GetValues()[i] : std::string_view();
+        if (name.empty()) {
+            // Still closed by its end mark, so that the main-file write keeps what follows.
+            AddProblem(kDeckEmptyInclude, "an INCLUDE names no file; nothing is read for it");
+            AddEndInclude(deck, true);
+            continue;
+        }
+        const std::string path = ResolveDeckPath(tlvDeckText::Narrow(m_folder), std::string(name));
         tlvEclDataFileReaderMFC nested;
         nested.m_section = m_section;
         nested.m_folder = m_folder;
-        nested.m_maxValues = m_maxValues;
-        nested.m_expectedValues = m_expectedValues;
+        std::copy(m_gridSize, m_gridSize + 3, nested.m_gridSize);
         nested.m_problems = m_problems;
         nested.m_includes = m_includes;
         const std::size_t problemsBefore = m_problems->size();
@@ -332,19 +379,23 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
                        "the include file " + path + " is nested too deep; it is skipped");
         if (result != kDeckOk && result != kDeckNotOpen && m_result == kDeckOk)
             m_result = result;
-        m_maxValues = std::max(m_maxValues, nested.m_maxValues);
-        m_expectedValues = std::max(m_expectedValues, nested.m_expectedValues);
-        if (deck) {
-            auto end = std::make_unique<tlvEclKeyword>();
-            end->m_name = kEndInclude;
-            end->m_noRecord = true;
-            end->m_type = L"System";
-            if (result != kDeckOk)
-                end->m_note = L"unread";
-            end->m_section = tlvDeckText::Wide(m_section);
-            deck->Add(std::move(end));
-        }
+        std::copy(nested.m_gridSize, nested.m_gridSize + 3, m_gridSize);
+        AddEndInclude(deck, result != kDeckOk);
     }
+}
+
+void tlvEclDataFileReaderMFC::AddEndInclude(tlvEclKeywordFile* deck, bool unread) const
+{
+    if (!deck)
+        return;
+    auto end = std::make_unique<tlvEclKeyword>();
+    end->m_name = kEndInclude;
+    end->m_noRecord = true;
+    end->m_type = L"System";
+    if (unread)
+        end->m_note = L"unread";
+    end->m_section = tlvDeckText::Wide(m_section);
+    deck->Add(std::move(end));
 }
 
 void tlvEclDataFileReaderMFC::ReadRows(tlvEclRecord* record, tlvEclKeyword* keyword, tlvEclKeywordFile* deck,

@@ -68,6 +68,9 @@ class tlvEclDataFileReaderMFC : public tlvEclDataFileReader
                           const tlvEclKeywordFile* book, std::size_t expected = 0, bool raw = false);
     // A line that starts a keyword: a word of the book, or a keyword-shaped word alone on its line.
     bool IsKeywordLine(std::string_view word, bool alone, const tlvEclKeywordFile& book) const;
+    // A word the keyword loop takes for a name rather than stepping over it as data. A word
+    // longer than any keyword counts as one, so that the loop reports it (and nothing copies it).
+    static bool IsNameWord(std::string_view word, const tlvEclKeywordFile& book);
     // After a keyword's records: data that its entry could not place is reported, and the keyword
     // is kept as it stood, from its name line to the next keyword, so that it is written back
     // unchanged.
@@ -75,10 +78,19 @@ class tlvEclDataFileReaderMFC : public tlvEclDataFileReader
                           const tlvEclKeywordFile& book);
     void AddProblem(int code, const std::string& text);
     void AddProblem(int code, int line, const std::string& text);
+    // Takes the grid size of a DIMENS, or reports one that declares no grid the result files
+    // could hold (their cell numbers are 32-bit).
     void UpdateValueBound(const tlvEclKeyword* keyword);
+    // Values a cell array of this name holds for the declared grid; 0 before a grid is declared.
+    std::size_t CellArraySize(const std::wstring& name) const;
+    // The keyword loop of ReadDeck over the open file.
+    void ReadKeywords(tlvEclKeywordFile& deck, const tlvEclKeywordFile& book);
+    void AddEndInclude(tlvEclKeywordFile* deck, bool unread) const;
 
     std::shared_ptr<std::vector<tlvDeckProblem>> m_problems;
     std::shared_ptr<IncludeState> m_includes;
+    // NX, NY, NZ of the DIMENS read so far; zeros while none is.
+    long long m_gridSize[3] = {0, 0, 0};
     int m_result = 0;
 };
 

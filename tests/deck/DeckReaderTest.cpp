@@ -222,7 +222,19 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedDeck{"MissingInclude", "GRID\nINCLUDE\n 'none.inc' /\nEND\n", 0, {kDeckNotOpen}, 0},
         // A name that resolves to a folder (the deck's own, or a subfolder named before an unquoted "/").
         MalformedDeck{"IncludeNamesAFolder", "GRID\nINCLUDE\n '.' /\nEND\n", 0, {kDeckNotOpen}, 0},
-        MalformedDeck{"IncludeWithEmptyName", "GRID\nINCLUDE\n '' /\nEND\n", 0, {kDeckNotOpen}, 0},
+        MalformedDeck{"IncludeWithEmptyName", "GRID\nINCLUDE\n '' /\nEND\n", 0, {kDeckEmptyInclude}, 0},
+        MalformedDeck{"IncludeWithNoName", "GRID\nINCLUDE\n/\nPORO\n 1 /\nEND\n", 0, {kDeckEmptyInclude}, 0},
+        MalformedDeck{"DimensOfZeros", "RUNSPEC\nDIMENS\n 0 0 0 /\n", 0, {kDeckBadDimens}, 0},
+        MalformedDeck{"DimensNegative", "RUNSPEC\nDIMENS\n -2 3 1 /\n", 0, {kDeckBadDimens}, 0},
+        MalformedDeck{"DimensNotWhole", "RUNSPEC\nDIMENS\n 2.5 3 1 /\n", 0, {kDeckBadDimens}, 0},
+        // Its cells would pass the 32-bit cell numbers of the result files: no grid size is taken,
+        // so the repeat count stops at the bound of an undeclared grid.
+        MalformedDeck{"DimensPastTheCellNumbers",
+                      "RUNSPEC\nDIMENS\n 100000 100000 100000 /\nGRID\nPORO\n 2147483647*1.0 /\n",
+                      0,
+                      {kDeckBadDimens, kDeckRepeatTooLarge},
+                      0},
+        MalformedDeck{"RepeatCountThatFitsNoNumber", "GRID\nPORO\n 99999999999999999999*1.0 /\n", 0, {kDeckRepeatTooLarge}, 0},
         MalformedDeck{
             "CountedRowsPastTheEnd", "RUNSPEC\nTABDIMS\n 99999999 /\nPROPS\nSWOF\n 1 2 3 4 /\n", 0, {}, 0},
         MalformedDeck{"Empty", "", 0, {}, 0}),
