@@ -1,5 +1,6 @@
 #include "geometry/voronoiGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -40,12 +41,23 @@ struct voronoi_pool_block {
     char* cursor;
 };
 
+// One slot of the beach-line index: a half-edge last seen at this x, valid while its serial
+// still matches (half-edges are reused).
+struct voronoi_index_slot {
+    voronoi_halfedge* halfedge;
+    unsigned serial;
+};
+
 struct voronoi_context {
     void* allocation;
     voronoi_edge* edges;
     voronoi_halfedge* beach_left;
     voronoi_halfedge* beach_right;
-    voronoi_halfedge* search_start;
+    // Beach-line searches start from the half-edge indexed nearest the new site's x, so a search
+    // walks a few half-edges instead of a fraction of the beach line.
+    voronoi_index_slot* index;
+    int index_size;
+    unsigned next_serial;
     voronoi_event_queue* event_queue;
     voronoi_site* sites;
     voronoi_site* first_site;
@@ -58,6 +70,7 @@ struct voronoi_context {
     void (*free)(void*, void*);
     voronoi_point box_min;
     voronoi_point box_max;
+    int dropped_segments;
 };
 
 namespace {
@@ -214,6 +227,9 @@ voronoi_halfedge* HalfedgeNew(voronoi_context* ctx, voronoi_edge* edge, int dire
     std::memset(he, 0, sizeof(*he));
     he->edge = edge;
     he->direction = direction;
+    he->serial = ++ctx->next_serial;
+    if (he->serial == 0)
+        he->serial = ++ctx->next_serial;
     if (edge) {
         he->top = edge->sites[1]->point;
         he->bottom_x = edge->sites[0]->point.x;
@@ -226,6 +242,7 @@ voronoi_halfedge* HalfedgeNew(voronoi_context* ctx, voronoi_edge* edge, int dire
 
 void HalfedgeRelease(voronoi_context* ctx, voronoi_halfedge* he)
 {
+    he->serial = 0;
     he->right = ctx->free_halfedges;
     ctx->free_halfedges = he;
 }
@@ -394,14 +411,17 @@ voronoi_edge* EdgeNew(voronoi_context* ctx, voronoi_site* s1, voronoi_site* s2)
     return e;
 }
 
+// A key that grows with the angle of the segment's midpoint around the site over [0, 4), the
+// order of the angle in [0, 2π) without a trigonometric call.
 float SegmentAngle(const voronoi_site* site, const voronoi_cell_segment* seg)
 {
     const float my = (seg->ends[0].y + seg->ends[1].y) * 0.5f - site->point.y;
     const float mx = (seg->ends[0].x + seg->ends[1].x) * 0.5f - site->point.x;
-    float angle = std::atan2(my, mx);
-    if (my < 0.0f)
-        angle += 6.2831855f;
-    return angle;
+    const float size = std::fabs(mx) + std::fabs(my);
+    if (size == 0.0f)
+        return 0.0f;
+    const float r = mx / size;
+    return my >= 0.0f ? 1.0f - r : 3.0f + r;
 }
 
 voronoi_cell_segment* SegmentNew(voronoi_context* ctx, voronoi_site* site, voronoi_edge* edge, voronoi_site* neighbour,
@@ -411,13 +431,14 @@ voronoi_cell_segment* SegmentNew(voronoi_context* ctx, voronoi_site* site, voron
     seg->next = nullptr;
     seg->edge = edge;
     seg->neighbour = neighbour;
+    seg->neighbour_index = neighbour ? neighbour->index : -1;
     seg->ends[0] = from;
     seg->ends[1] = to;
     seg->angle = SegmentAngle(site, seg);
     return seg;
 }
 
-void SegmentInsertByAngle(voronoi_site* site, voronoi_cell_segment* seg)
+void SegmentInsertByAngle(voronoi_context* ctx, voronoi_site* site, voronoi_cell_segment* seg)
 {
     voronoi_cell_segment* head = site->edges;
     if (!head || seg->angle <= head->angle) {
@@ -433,8 +454,15 @@ void SegmentInsertByAngle(voronoi_site* site, voronoi_cell_segment* seg)
     // The same bisector can be finished from both of its beach-line half-edges.
     voronoi_cell_segment* succ = seg->next;
     if (succ && succ->angle == seg->angle && SamePoint(succ->ends[0], seg->ends[0]) &&
-        SamePoint(succ->ends[1], seg->ends[1]))
+        SamePoint(succ->ends[1], seg->ends[1])) {
         seg->next = succ->next;
+        ++ctx->dropped_segments;
+    }
+}
+
+bool OnBox(const voronoi_context* ctx, voronoi_point p)
+{
+    return p.x == ctx->box_min.x || p.x == ctx->box_max.x || p.y == ctx->box_min.y || p.y == ctx->box_max.y;
 }
 
 // Clips the bisector to the box; false when nothing of it lies inside.
@@ -521,6 +549,8 @@ void EdgeFinish(voronoi_context* ctx, voronoi_edge* e)
     e->finished = 1;
     if (!EdgeClip(ctx, e))
         return;
+    if (OnBox(ctx, e->ends[0]) || OnBox(ctx, e->ends[1]))
+        e->sites[0]->touches_box = e->sites[1]->touches_box = 1;
     const voronoi_point s0 = e->sites[0]->point;
     const float cross = (e->ends[0].x - s0.x) * (e->ends[1].y - s0.y) - (e->ends[0].y - s0.y) * (e->ends[1].x - s0.x);
     const int flip = cross > 0.0f ? 0 : 1;
@@ -530,7 +560,7 @@ void EdgeFinish(voronoi_context* ctx, voronoi_edge* e)
         ends[flip] = e->ends[i];
         ends[1 - flip] = e->ends[1 - i];
         voronoi_cell_segment* seg = SegmentNew(ctx, site, e, e->sites[1 - i], ends[0], ends[1]);
-        SegmentInsertByAngle(site, seg);
+        SegmentInsertByAngle(ctx, site, seg);
     }
 }
 
@@ -543,11 +573,6 @@ void EdgeSetEnd(voronoi_context* ctx, voronoi_edge* e, int which, voronoi_point 
 }
 
 // --- gap filling along the box ---
-
-bool OnBox(const voronoi_context* ctx, voronoi_point p)
-{
-    return p.x == ctx->box_min.x || p.x == ctx->box_max.x || p.y == ctx->box_min.y || p.y == ctx->box_max.y;
-}
 
 // The next box corner counter-clockwise from p, which lies on the box.
 voronoi_point NextCorner(const voronoi_context* ctx, voronoi_point p)
@@ -571,6 +596,9 @@ void InsertAfter(voronoi_cell_segment* at, voronoi_cell_segment* seg)
 
 void FillCellGaps(voronoi_context* ctx, voronoi_site* site)
 {
+    // A cell with two or more segments none of which reaches the box is closed already.
+    if (site->edges && site->edges->next && !site->touches_box)
+        return;
     if (!site->edges)
         site->edges = SegmentNew(ctx, site, nullptr, nullptr, ctx->box_min, {ctx->box_max.x, ctx->box_min.y});
 
@@ -603,15 +631,40 @@ void FillCellGaps(voronoi_context* ctx, voronoi_site* site)
 
 // --- sweep ---
 
-int CompareSites(const void* pa, const void* pb)
+bool SiteBefore(const voronoi_site& a, const voronoi_site& b)
 {
-    const auto* a = static_cast<const voronoi_site*>(pa);
-    const auto* b = static_cast<const voronoi_site*>(pb);
-    if (a->point.y != b->point.y)
-        return a->point.y < b->point.y ? -1 : 1;
-    if (a->point.x != b->point.x)
-        return a->point.x < b->point.x ? -1 : 1;
-    return 0;
+    return PointLess(a.point, b.point);
+}
+
+voronoi_halfedge* IndexedHalfedge(voronoi_context* ctx, int slot)
+{
+    voronoi_index_slot& entry = ctx->index[slot];
+    if (entry.halfedge && entry.halfedge->serial != entry.serial)
+        entry.halfedge = nullptr;
+    return entry.halfedge;
+}
+
+void IndexHalfedge(voronoi_context* ctx, int slot, voronoi_halfedge* he)
+{
+    ctx->index[slot] = {he, he->serial};
+}
+
+// A half-edge indexed near p.x: the nearest live slot, the sentinels at both ends always are.
+voronoi_halfedge* SearchStart(voronoi_context* ctx, voronoi_point p, int* slot)
+{
+    const int size = ctx->index_size;
+    const float width = ctx->box_max.x - ctx->box_min.x;
+    int s = int((p.x - ctx->box_min.x) / width * float(size));
+    s = s < 0 ? 0 : (s >= size ? size - 1 : s);
+    *slot = s;
+    voronoi_halfedge* he = IndexedHalfedge(ctx, s);
+    for (int step = 1; !he; ++step) {
+        if (s - step >= 0 && (he = IndexedHalfedge(ctx, s - step)) != nullptr)
+            break;
+        if (s + step < size)
+            he = IndexedHalfedge(ctx, s + step);
+    }
+    return he;
 }
 
 void QueueEvent(voronoi_context* ctx, voronoi_halfedge* he, const EventPoint& event)
@@ -624,9 +677,8 @@ void QueueEvent(voronoi_context* ctx, voronoi_halfedge* he, const EventPoint& ev
 void SiteEvent(voronoi_context* ctx, voronoi_site* site)
 {
     const voronoi_point p = site->point;
-    voronoi_halfedge* he = ctx->search_start;
-    if (!he)
-        he = p.x < (ctx->box_max.x - ctx->box_min.x) * 0.5f ? ctx->beach_left : ctx->beach_right;
+    int slot = 0;
+    voronoi_halfedge* he = SearchStart(ctx, p, &slot);
     if (he == ctx->beach_left || (he != ctx->beach_right && PointIsRightOf(he, p))) {
         do {
             he = he->right;
@@ -639,6 +691,8 @@ void SiteEvent(voronoi_context* ctx, voronoi_site* site)
     }
     voronoi_halfedge* left = he;
     voronoi_halfedge* right = left->right;
+    if (slot > 0 && slot < ctx->index_size - 1)
+        IndexHalfedge(ctx, slot, left);
     voronoi_site* below = left->edge ? RightSite(left) : ctx->first_site;
 
     voronoi_edge* edge = EdgeNew(ctx, below, site);
@@ -646,7 +700,6 @@ void SiteEvent(voronoi_context* ctx, voronoi_site* site)
     voronoi_halfedge* e2 = HalfedgeNew(ctx, edge, kRight);
     HalfedgeLinkRight(left, e1);
     HalfedgeLinkRight(e1, e2);
-    ctx->search_start = e1;
 
     EventPoint event;
     if (FindCircleEvent(left, e1, &event)) {
@@ -669,11 +722,6 @@ void CircleEvent(voronoi_context* ctx)
 
     EdgeSetEnd(ctx, left->edge, left->direction, v);
     EdgeSetEnd(ctx, right->edge, right->direction, v);
-
-    if (ctx->search_start == left)
-        ctx->search_start = leftLeft;
-    else if (ctx->search_start == right)
-        ctx->search_start = rightRight;
 
     QueueRemove(ctx->event_queue, right);
     HalfedgeUnlink(left);
@@ -755,15 +803,20 @@ void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* d
     if (diagram->context)
         voronoi_free(diagram);
     diagram->site_count = 0;
+    diagram->dropped_segments = 0;
     if (count < 0)
         count = 0;
 
     const std::size_t contextBytes = AlignUp(sizeof(voronoi_context));
     const std::size_t siteBytes = AlignUp(sizeof(voronoi_site) * std::size_t(count));
     const std::size_t queueBytes = AlignUp(sizeof(voronoi_event_queue));
-    const std::size_t itemBytes = sizeof(voronoi_halfedge*) * std::size_t(count + 1);
-    char* memory = static_cast<char*>(DefaultAlloc(nullptr, contextBytes + siteBytes + queueBytes + itemBytes));
-    std::memset(memory, 0, contextBytes + siteBytes + queueBytes + itemBytes);
+    const std::size_t itemBytes = AlignUp(sizeof(voronoi_halfedge*) * std::size_t(count + 1));
+    // About two slots per beach-line arc of scattered sites, which number about sqrt(count).
+    const int indexSize = 2 * int(std::sqrt(double(count))) + 2;
+    const std::size_t indexBytes = sizeof(voronoi_index_slot) * std::size_t(indexSize);
+    const std::size_t totalBytes = contextBytes + siteBytes + queueBytes + itemBytes + indexBytes;
+    char* memory = static_cast<char*>(DefaultAlloc(nullptr, totalBytes));
+    std::memset(memory, 0, totalBytes);
 
     auto* ctx = reinterpret_cast<voronoi_context*>(memory);
     ctx->allocation = memory;
@@ -781,19 +834,23 @@ void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* d
     q->capacity = count + 1;
     q->item_count = 1;
     q->items = reinterpret_cast<voronoi_halfedge**>(memory + contextBytes + siteBytes + queueBytes);
+    ctx->index = reinterpret_cast<voronoi_index_slot*>(memory + contextBytes + siteBytes + queueBytes + itemBytes);
+    ctx->index_size = indexSize;
 
     ctx->beach_left = HalfedgeNew(ctx, nullptr, kLeft);
     ctx->beach_right = HalfedgeNew(ctx, nullptr, kLeft);
     ctx->beach_left->right = ctx->beach_right;
     ctx->beach_right->left = ctx->beach_left;
-    ctx->search_start = nullptr;
+    IndexHalfedge(ctx, 0, ctx->beach_left);
+    IndexHalfedge(ctx, indexSize - 1, ctx->beach_right);
 
     for (int i = 0; i < count; ++i) {
         ctx->sites[i].point = points[i];
         ctx->sites[i].index = i;
         ctx->sites[i].edges = nullptr;
     }
-    std::qsort(ctx->sites, std::size_t(count), sizeof(voronoi_site), CompareSites);
+    // Stable, so of two equal points the first in the input keeps the cell.
+    std::stable_sort(ctx->sites, ctx->sites + count, SiteBefore);
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         if (kept > 0 && SamePoint(ctx->sites[i].point, ctx->sites[kept - 1].point))
@@ -822,6 +879,7 @@ void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* d
     ctx->first_site = &ctx->sites[0];
     ctx->next_site_index = 1;
     Sweep(ctx);
+    diagram->dropped_segments = ctx->dropped_segments;
 }
 
 } // namespace talven::geometry

@@ -17,6 +17,7 @@ struct voronoi_cell_segment;
 struct voronoi_site {
     voronoi_point point;
     int index;                   // position of the point in the input array
+    unsigned char touches_box;   // a segment end lies on the box, so the cell may have gaps there
     voronoi_cell_segment* edges; // first segment of the cell, counter-clockwise
 };
 
@@ -41,6 +42,7 @@ struct voronoi_halfedge {
     float y;              // sweep position of that event
     int direction;        // 0 left, 1 right
     int queue_slot;       // 0 when not queued
+    unsigned serial;      // new for every use of the record, 0 while it is free
     // Copies of the edge's top site (sites[1]), the x of its other site and its line, so the
     // beach-line walk reads one record per step.
     voronoi_point top;
@@ -56,6 +58,7 @@ struct voronoi_cell_segment {
     voronoi_site* neighbour; // null along the box
     voronoi_point ends[2];   // counter-clockwise around the site
     float angle;
+    int neighbour_index; // the neighbour's input position, -1 along the box
 };
 
 struct voronoi_event_queue;
@@ -67,6 +70,9 @@ struct voronoi_diagram {
     int site_count;
     voronoi_point min;
     voronoi_point max;
+    // Repeated segments dropped from a cell. While it is 0, a cell lists a neighbour exactly
+    // when that neighbour lists it.
+    int dropped_segments;
 };
 
 // Builds the diagram of count points into diagram (zero-filled before its first use); a
