@@ -30,9 +30,9 @@ struct tlvUblasAllocator : std::allocator<T> {
 };
 
 // Voronoi cells of a set of feature points, clipped to a box 10 units beyond their rounded
-// extent, with the neighbour lists and the sparse shared-edge tables the feature model reads.
-// Every table is indexed by input position; a point that repeats an earlier one keeps its
-// centre but gets no cell.
+// extent, with the neighbour lists and the shared-edge lengths and triangle areas the feature
+// model reads. Every table is indexed by input position; a point that repeats an earlier one
+// keeps its centre but gets no cell.
 class tlvVoronoi {
 public:
     using SparseMatrix = boost::numeric::ublas::coordinate_matrix<
@@ -55,18 +55,35 @@ public:
     const std::vector<std::vector<int>>& GetNeighbours() const { return m_neighbours; }
     const std::vector<st_voronoi_polygon>& GetPolygons() const { return m_polygons; }
     const std::vector<st_voronoi_pair>& GetPairs() const { return m_pairs; }
-    // L(a, b) = L(b, a): the length of the edge cells a and b share.
-    const std::shared_ptr<SparseMatrix>& GetEdgeLengths() const { return m_edgeLengths; }
-    // T(a, b): the area of the triangle of site a and the edge it shares with b.
-    const std::shared_ptr<SparseMatrix>& GetHalfAreas() const { return m_halfAreas; }
+    // L(a, b) = L(b, a): the length of the edge cells a and b share; 0 when they share none.
+    double EdgeLength(int a, int b) const;
+    // T(a, b): the area of the triangle of site a and the edge it shares with b; 0 when none.
+    double HalfArea(int a, int b) const;
+    // The same tables as n x n sparse matrices, made on the first call after a build.
+    const std::shared_ptr<SparseMatrix>& GetEdgeLengths() const;
+    const std::shared_ptr<SparseMatrix>& GetHalfAreas() const;
     const std::vector<st_voronoi_cell>& GetCells() const { return m_cells; }
 
 private:
+    // One boundary segment of a cell that has a neighbour on its other side.
+    struct Link {
+        int neighbour;
+        double length;
+        double halfArea;
+    };
+    const Link* LinksBegin(int cell) const { return m_links.data() + m_linkStart[std::size_t(cell)]; }
+    const Link* LinksEnd(int cell) const { return m_links.data() + m_linkStart[std::size_t(cell) + 1]; }
+    bool ValidCell(int cell) const { return cell >= 0 && std::size_t(cell) + 1 < m_linkStart.size(); }
+    void MakeMatrices() const;
+
     std::vector<std::vector<int>> m_neighbours;
     std::vector<st_voronoi_polygon> m_polygons;
     std::vector<st_voronoi_pair> m_pairs;
-    std::shared_ptr<SparseMatrix> m_edgeLengths;
-    std::shared_ptr<SparseMatrix> m_halfAreas;
+    // The links of cell i are m_links[m_linkStart[i]] up to m_linkStart[i + 1], in boundary order.
+    std::vector<Link> m_links;
+    std::vector<std::size_t> m_linkStart;
+    mutable std::shared_ptr<SparseMatrix> m_edgeLengths;
+    mutable std::shared_ptr<SparseMatrix> m_halfAreas;
     std::vector<st_voronoi_cell> m_cells;
 };
 

@@ -37,12 +37,4 @@ struct st_voronoi_pair {
     int j = 0;
 };
 
-// Per-cell working record of a build: one entry per boundary segment that has a neighbour.
-struct st_grid_conn {
-    int id = 0;
-    std::vector<int> neighbours;
-    std::vector<double> lengths;
-    std::vector<double> areas;
-};
-
 } // namespace talven::geometry

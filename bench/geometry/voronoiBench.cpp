@@ -66,6 +66,6 @@ void BM_VoronoiCells(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SweepLineGenerator)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoostPolygonVoronoi)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VoronoiCells)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepLineGenerator)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostPolygonVoronoi)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoronoiCells)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);

@@ -151,8 +151,6 @@ void ExpectCellsOfTheDiagram(const std::string& name, const std::vector<Point>& 
     EXPECT_NEAR(total, boxWidth * boxHeight, 1e-5 * boxWidth * boxHeight) << name;
 
     const auto& neighbours = voronoi.GetNeighbours();
-    const auto& lengths = *voronoi.GetEdgeLengths();
-    const auto& halfAreas = *voronoi.GetHalfAreas();
     std::map<std::pair<int, int>, double> ours;
     for (int i = 0; i < int(neighbours.size()); ++i) {
         for (const int j : neighbours[std::size_t(i)]) {
@@ -161,10 +159,10 @@ void ExpectCellsOfTheDiagram(const std::string& name, const std::vector<Point>& 
             const Point p = local.sites[std::size_t(i)];
             const Point q = local.sites[std::size_t(j)];
             const double height = 0.5 * std::hypot(q.first - p.first, q.second - p.second);
-            EXPECT_NEAR(halfAreas(std::size_t(i), std::size_t(j)), halfAreas(std::size_t(j), std::size_t(i)),
-                        tolerance * height + 1e-5 * halfAreas(std::size_t(i), std::size_t(j)))
+            EXPECT_NEAR(voronoi.HalfArea(i, j), voronoi.HalfArea(j, i),
+                        tolerance * height + 1e-5 * voronoi.HalfArea(i, j))
                 << name << ": " << i << " - " << j;
-            ours[{std::min(i, j), std::max(i, j)}] = lengths(std::size_t(i), std::size_t(j));
+            ours[{std::min(i, j), std::max(i, j)}] = voronoi.EdgeLength(i, j);
         }
     }
 
@@ -207,7 +205,8 @@ TEST(VoronoiLattice, ThreeNearlyCollinearSitesKeepTheEdgeOfTheOuterPair)
     tlvVoronoi voronoi;
     ASSERT_EQ(voronoi.Build(points), 0);
     // Box x from -10 to 14, y from -10 to 11: the bisectors stand nearly upright.
-    EXPECT_NEAR((*voronoi.GetEdgeLengths())(0, 1), 21.0, 1e-3);
-    EXPECT_NEAR((*voronoi.GetEdgeLengths())(1, 2), 21.0, 1e-3);
+    EXPECT_NEAR(voronoi.EdgeLength(0, 1), 21.0, 1e-3);
+    EXPECT_NEAR(voronoi.EdgeLength(2, 1), 21.0, 1e-3);
+    EXPECT_EQ(voronoi.EdgeLength(0, 2), 0.0);
     EXPECT_EQ(voronoi.GetPairs().size(), 2u);
 }
