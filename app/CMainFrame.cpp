@@ -230,6 +230,7 @@ CChildFrame* CMainFrame::OpenPlotWindow(std::unique_ptr<CpondixDoc> document, co
         view->Print(printer);
     });
     connect(view, &CpondixView::Activated, this, [this, child] { OnViewActivated(child); });
+    ConnectPlotView(view);
     return child;
 }
 

@@ -115,6 +115,8 @@ public:
     // Edits a page's colour table in the colour legend dialog, offering the data's range:
     // 0 after OK, -1 when cancelled (the table is then unchanged).
     int EditColorLegend(talven::canvas::tlvColorTable& table, double autoMax, double autoMin);
+    // Adds the tree's selected curves to the active line plot, into its picked viewport.
+    int MergeSelectedCurves();
 
     // Feature-point optimisation settings (keys "opt." and "hwell.").
     boost::property_tree::ptree m_optSettings;
@@ -157,6 +159,9 @@ private:
     void RegisterMapCommands();
     void RegisterMapSettingCommands();
     void RegisterExportCommands();
+    void RegisterLinePlotCommands();
+    // Drops from the results tree and double-clicks on curve viewports reach the frame.
+    void ConnectPlotView(CpondixView* view);
     int PlotSelectedCurves(int mode);
     // Hands the parts of a finished reload to its case and reports the code.
     void FinishReload(int result);

@@ -142,6 +142,14 @@ bool CWorkSpaceBar::eventFilter(QObject* watched, QEvent* event)
             if (m_bDragging) {
                 m_bDragging = 0;
                 m_wndTree->viewport()->unsetCursor();
+                // The release of a drag that began here comes to the tree: the line plot
+                // under the point takes the drop, a release anywhere else ends the pick.
+                CpondixView* view = GetActivePlotView();
+                if (view && view->m_pickMode) {
+                    const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+                    const QPoint point = view->mapFromGlobal(global);
+                    view->EndPick(point, view->isVisible() && view->rect().contains(point));
+                }
             }
         }
     }

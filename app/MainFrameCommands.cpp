@@ -144,6 +144,7 @@ void CMainFrame::RegisterCommands()
     RegisterPageCommands();
     RegisterMapCommands();
     RegisterExportCommands();
+    RegisterLinePlotCommands();
     RegisterPendingCommands();
     RegisterCheckRules();
 }

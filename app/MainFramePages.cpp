@@ -116,7 +116,9 @@ int CMainFrame::CollectSelectedCurves(std::vector<tlvTreeItemData>& curves)
     return static_cast<int>(curves.size());
 }
 
-// The curves of the tree selection for a line plot; -2 (after saying so) when there is none.
+// A line plot of the tree selection: mode 0 one viewport per curve, into the active line plot
+// when the user says so; mode 1 all curves in one viewport of a new window. 0; -2 (after saying
+// so) without a curve; -3 when no window can be made.
 int CMainFrame::PlotSelectedCurves(int mode)
 {
     std::vector<tlvTreeItemData> curves;
@@ -124,10 +126,25 @@ int CMainFrame::PlotSelectedCurves(int mode)
         platform::MessageBox(Utf8("未选择有效的曲线参数，请重新选择"));
         return -2;
     }
-    // The line-plot pages draw the curves (one viewport each in mode 0, all in one new
-    // viewport in mode 1); until they are here the selection goes nowhere.
-    (void)mode;
-    return -1;
+    CpondixDoc* document = nullptr;
+    CpondixDoc* active = GetActivePlotView() ? GetActivePlotDoc() : nullptr;
+    if (mode == 0 && active && active->m_plotType == PT_LINE &&
+        platform::MessageBox(Utf8("是否绘制到当前曲线图窗口"), QString(), platform::Buttons::YesNo) ==
+            platform::Answer::Yes)
+        document = active;
+    if (!document) {
+        CChildFrame* child = OpenPlotWindow(std::make_unique<CpondixDoc>(), Utf8("曲线图"));
+        document = child ? child->GetPlotDocument() : nullptr;
+    }
+    if (!document) {
+        platform::MessageBox(Utf8("未定义操作，已退出！"));
+        return -3;
+    }
+    document->BuildLinePlot(curves, mode);
+    document->m_treePane = m_wndWorkSpace;
+    ShowRibbonContext(IDC_CTR_LINES, 1, 1);
+    m_commands->RequestUpdate();
+    return 0;
 }
 
 int CMainFrame::PlotCurvesPerViewport()

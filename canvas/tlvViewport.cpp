@@ -385,7 +385,11 @@ void tlvViewport::ZoomToRect(int x1, int y1, int x2, int y2)
         // A degenerate transform maps every pixel to 0; an empty range would divide by zero.
         if (!(xMin != xMax) || !(yMin != yMax) || !std::isfinite(xMin + xMax + yMin + yMax))
             continue;
-        object->SetRanges(xMin, xMax, yMin, yMax);
+        // A locked axis keeps its range, as under the wheel and the pan.
+        const tlvPlotAxis2D& x = *object->m_xAxis;
+        const tlvPlotAxis2D& y = *object->m_yAxis;
+        object->SetRanges(m_zoomLock[0] ? x.m_min : xMin, m_zoomLock[0] ? x.m_max : xMax, m_zoomLock[1] ? y.m_min : yMin,
+                          m_zoomLock[1] ? y.m_max : yMax);
         object->UpdateTransform();
     }
 }

@@ -98,7 +98,7 @@ public:
     tlvFontStyle m_readoutFont;
     tlvBackgroundStyle m_background;
     std::array<bool, 2> m_panLock{false, false};  // [0] keeps x, [1] keeps y
-    std::array<bool, 2> m_zoomLock{false, false}; // wheel: [0] leaves x, [1] leaves y
+    std::array<bool, 2> m_zoomLock{false, false}; // wheel and box zoom: [0] leaves x, [1] leaves y
     talven::utils::tlvIdPtrVector<int, tlvPlotObject> m_plotObjects;
     talven::utils::tlvIdPtrVector<int, tlvPlotAnotation> m_annotations;
     std::vector<std::pair<int, int>> m_drawOrder; // (list index, rank)

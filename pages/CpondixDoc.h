@@ -4,6 +4,7 @@
 #include "geometry/voronoiRecords.h"
 #include "pages/PlotType.h"
 #include "results/tlvStreamLineTrace.h"
+#include "pages/pdxCurveSource.h"
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvIdVector.h"
 
@@ -19,6 +20,12 @@ struct tlvPointPair;
 } // namespace talven::canvas
 class CWorkSpaceBar;
 class tlvReservoirModel;
+namespace talven::utils {
+class tlvTreeItemData;
+}
+namespace talven::canvas {
+class tlvViewport;
+}
 
 // The document of a plot window: the page's canvas and renderer, the kind of page it shows and
 // the state its builders, its refresh and the page commands share. Documents are never read
@@ -71,6 +78,11 @@ public:
     // through, valued by its first valid streamline; indices into names.
     void FilterConnectionsBySource(const std::vector<tlvStreamLineTrace>& traces, const std::vector<std::string>& names,
                                    std::vector<talven::canvas::tlvPointPair>& connections) const;
+    // Line-plot page of summary items: mode 0 a new viewport per item, 1 one new viewport for
+    // all, 2 viewport 0, 3 the picked viewport. -1 for an empty list, else 0.
+    int BuildLinePlot(const std::vector<talven::utils::tlvTreeItemData>& items, int mode);
+    // Steps every well curve to the next (+1) or previous (-1) well; -1 without wells.
+    int SwitchWell(int direction);
 
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title) { m_title = title; }
@@ -132,6 +144,7 @@ public:
     int m_pagePlots = 0;
     int m_pageRows = 2;
     int m_pageCols = 3;
+    std::vector<talven::utils::tlvIdVector<int, pdxCurveSource>> m_curveLists;
     std::string m_curWell;
     talven::utils::tlvIdVector<std::string, std::string> m_wellNames;
     int m_plotColumns = 2;
@@ -157,6 +170,8 @@ private:
     bool ActivateCase(int caseId) const;
     void SetGridViewportScales() const;
     void ReplaceGridCells(std::vector<talven::geometry::st_voronoi_cell> cells);
+    talven::canvas::tlvViewport* AddLinePlotViewport();
+    void LayoutLinePlot();
 
     bool m_modified = false;
     std::string m_title;

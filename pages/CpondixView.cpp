@@ -141,10 +141,8 @@ void CpondixView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         released = tlvCanvas2D::KEY_LEFT;
         canvas.m_scrollX = canvas.m_scrollY = 0;
-        if (m_pickMode) {
-            m_document->m_pickedViewport = canvas.HitTestViewport(p.x(), p.y());
-            m_pickMode = 0;
-        }
+        if (m_pickMode)
+            EndPick(p, true);
     } else if (event->button() == Qt::RightButton) {
         released = tlvCanvas2D::KEY_RIGHT;
     } else {
@@ -153,6 +151,32 @@ void CpondixView::mouseReleaseEvent(QMouseEvent* event)
     if (canvas.OnButtonUp(flags + released, p.x(), p.y()))
         update();
     canvas.m_redraw = true;
+}
+
+void CpondixView::EndPick(const QPoint& point, bool overView)
+{
+    if (!m_pickMode)
+        return;
+    tlvCanvas2D& canvas = m_document->m_canvas;
+    canvas.m_scrollX = canvas.m_scrollY = 0;
+    m_document->m_pickedViewport = overView ? canvas.HitTestViewport(point.x(), point.y()) : -1;
+    m_pickMode = 0;
+    if (m_document->m_pickedViewport >= 0)
+        emit CurvesDropped(this);
+    emit PickEnded(this);
+}
+
+void CpondixView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int kind = m_document->m_plotType;
+    if (event->button() != Qt::LeftButton ||
+        (kind != PT_LINE && kind != PT_COMPOSITE && kind != PT_DISPERSITY && kind != PT_WELLPROFILE))
+        return;
+    const QPoint p = event->position().toPoint();
+    const int index = m_document->m_canvas.HitTestViewport(p.x(), p.y());
+    if (index >= 0)
+        emit ViewportDoubleClicked(this, index);
+    update();
 }
 
 void CpondixView::wheelEvent(QWheelEvent* event)

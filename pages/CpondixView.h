@@ -26,6 +26,11 @@ public:
     // The image of the last paint, as the window shows it.
     const QImage& GetBackBuffer() const { return m_backBuffer; }
 
+    // Ends a drag of curves from the results tree at a point of this view; overView is false
+    // when the release was elsewhere. Stores the viewport hit (-1 for none) in the document,
+    // leaves pick mode and, when a viewport was hit, says that curves were dropped.
+    void EndPick(const QPoint& point, bool overView);
+
     unsigned char m_pickMode = 0;
     unsigned char m_copyToClipboard = 0;
     unsigned char m_redrawView = 0;
@@ -33,6 +38,12 @@ public:
 signals:
     // The view got the focus: the frame makes its document current and refills the combos.
     void Activated(CpondixView* view);
+    // Curves dragged from the results tree were released over viewport m_pickedViewport.
+    void CurvesDropped(CpondixView* view);
+    // A curve page's viewport was double-clicked: the frame opens its settings.
+    void ViewportDoubleClicked(CpondixView* view, int viewport);
+    // A pick ended, with or without a viewport: the tree that started it ends its drag.
+    void PickEnded(CpondixView* view);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 

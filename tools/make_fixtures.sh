@@ -6,13 +6,16 @@
 #
 # Each tests/data/<case>/<CASE>.DATA of CASES is run in its own folder; for the decks listed in NUMBERED a
 # copy without UNIFOUT is run in tests/data/<case>-numbered/ for numbered summary and restart
-# files. Only the result files are kept (not the simulator's print and debug files).
+# files; for the decks listed in PERM800 a copy with PERMX 800 is run in tests/data/<case>-perm800/
+# under the deck name <CASE>-PERM800. Only the result files are kept (not the simulator's print
+# and debug files).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 data="$root/tests/data"
-CASES="cp3x2x2 box4x3x1 hm5x5x3"
+CASES="cp3x2x2 box4x3x1 hm5x5x3 hist5x5"
 NUMBERED="cp3x2x2"
+PERM800="hist5x5"
 
 if ! command -v flow >/dev/null 2>&1; then
     if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
@@ -38,8 +41,19 @@ for name in $NUMBERED; do
     done
 done
 
+for name in $PERM800; do
+    mkdir -p "$data/$name-perm800"
+    for deck in "$data/$name"/*.DATA; do
+        awk 'previous == "PERMX" { $0 = "  25*800 /" } { print; previous = $0 }' "$deck" \
+            > "$data/$name-perm800/$(basename "$deck" .DATA)-PERM800.DATA"
+    done
+done
+
 for name in $CASES; do
     run_case "$data/$name"
+done
+for name in $PERM800; do
+    run_case "$data/$name-perm800"
 done
 for name in $NUMBERED; do
     run_case "$data/$name-numbered"

@@ -146,6 +146,22 @@ TEST(Viewport, ZoomToRectTakesTheWorldOfTheBox)
     EXPECT_DOUBLE_EQ(object->XAxis().m_min, 25);
 }
 
+TEST(Viewport, ZoomToRectKeepsALockedAxis)
+{
+    for (const bool lockX : {false, true}) {
+        tlvViewport viewport(1, 0, 0, 200, 200);
+        tlvPlotObject* object = viewport.CreatePlotObject(6);
+        object->SetRanges(0, 100, 0, 100);
+        object->UpdateTransform();
+        viewport.m_zoomLock = {lockX, !lockX};
+        viewport.ZoomToRect(50, 40, 150, 140);
+        EXPECT_DOUBLE_EQ(object->XAxis().m_min, lockX ? 0 : 25);
+        EXPECT_DOUBLE_EQ(object->XAxis().m_max, lockX ? 100 : 75);
+        EXPECT_DOUBLE_EQ(object->YAxis().m_min, lockX ? 30 : 0);
+        EXPECT_DOUBLE_EQ(object->YAxis().m_max, lockX ? 80 : 100);
+    }
+}
+
 TEST(Viewport, LegendEntriesFillAGridByRows)
 {
     tlvViewport viewport(1, 20, 10, 400, 300);
