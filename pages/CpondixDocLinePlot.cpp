@@ -35,10 +35,10 @@ std::string FieldFromEnd(const tlvTreeItemData& item, int fromEnd)
 }
 
 // The y values and the short label of a tree item; the source records what was read.
-void ReadItemSeries(const tlvTreeItemData& item, const std::string& keyword, pdxCurveSource& source,
-                    std::vector<double>& ys, std::string& label)
+void ReadItemSeries(const tlvReservoirModel* model, const tlvTreeItemData& item, const std::string& keyword,
+                    pdxCurveSource& source, std::vector<double>& ys, std::string& label)
 {
-    const tlvSummaryResult* summary = pages::CurrentSummary();
+    const tlvSummaryResult* summary = pages::SummaryOf(model);
     ys.clear();
     label = keyword;
     const char first = keyword.front();
@@ -61,7 +61,7 @@ void ReadItemSeries(const tlvTreeItemData& item, const std::string& keyword, pdx
         const std::string connection = FieldFromEnd(item, -2);
         label = source.m_wellName + "|" + connection + "|" + keyword;
         std::vector<float> values;
-        if (GetConnectionVector(source.m_wellName, connection, keyword, values) == 0)
+        if (GetConnectionVector(model, source.m_wellName, connection, keyword, values) == 0)
             ys.assign(values.begin(), values.end());
     } else if (first == 'A') {
         const std::string aquifer = FieldFromEnd(item, -2);
@@ -158,7 +158,9 @@ int CpondixDoc::BuildLinePlot(const std::vector<tlvTreeItemData>& items, int mod
 
     int colourIndex = viewportsBefore;
     for (const tlvTreeItemData& item : items) {
-        if (!ActivateCase(item.m_caseId))
+        // The case is resolved once: the curve reads this one whatever becomes current meanwhile.
+        const tlvReservoirModel* model = g_resModelManager->FindModel(item.m_caseId);
+        if (!model || !ActivateCase(item.m_caseId))
             continue;
         const std::string& keyword = item.m_name;
         if (keyword.empty())
@@ -169,10 +171,10 @@ int CpondixDoc::BuildLinePlot(const std::vector<tlvTreeItemData>& items, int mod
         source.m_keyword = keyword;
         std::vector<double> ys;
         std::string label;
-        ReadItemSeries(item, keyword, source, ys, label);
-        label = GetCurrentModelName() + "|" + label;
+        ReadItemSeries(model, item, keyword, source, ys, label);
+        label = model->GetName() + "|" + label;
         std::vector<double> xs;
-        pages::TimeValues(xs);
+        pages::TimeValues(model, xs);
 
         tlvViewport* viewport = target;
         int viewportIndex = targetIndex;
@@ -185,7 +187,7 @@ int CpondixDoc::BuildLinePlot(const std::vector<tlvTreeItemData>& items, int mod
 
         if (source.m_isWell) {
             std::vector<std::string> wells;
-            GetWellNames(wells);
+            GetWellNames(model, wells);
             for (const std::string& well : wells)
                 if (!m_wellNames.Find(well))
                     m_wellNames.Add(well, well);
@@ -275,14 +277,15 @@ int CpondixDoc::SwitchWell(int direction)
         auto& curves = m_curveLists[v];
         for (size_t c = 0; c < curves.Size(); ++c) {
             pdxCurveSource& source = curves.At(c);
-            if (!source.m_isWell || !ActivateCase(source.m_caseId))
+            const tlvReservoirModel* model = g_resModelManager->FindModel(source.m_caseId);
+            if (!source.m_isWell || !model || !ActivateCase(source.m_caseId))
                 continue;
             auto* line = dynamic_cast<tlvPlotLine*>(viewport->FindPlotObjectWithId(source.m_curveId));
             if (!line)
                 continue;
             std::vector<double> xs, ys;
-            pages::TimeValues(xs);
-            if (const tlvSummaryResult* summary = pages::CurrentSummary())
+            pages::TimeValues(model, xs);
+            if (const tlvSummaryResult* summary = pages::SummaryOf(model))
                 pages::VectorValues(summary->GetWellVector(well, source.m_keyword), ys);
             // The new data keeps the markers the curve had; a curve that had no point gets its own.
             const std::vector<tlvPointStyle> styles = line->m_pointStyles;
@@ -292,7 +295,7 @@ int CpondixDoc::SwitchWell(int direction)
             else
                 line->SetPointStyle(styles.front());
             source.m_wellName = well;
-            const std::string label = GetCurrentModelName() + "|" + well + "|" + source.m_keyword;
+            const std::string label = model->GetName() + "|" + well + "|" + source.m_keyword;
             line->m_name = label;
             line->m_legend.SetName(label);
             line->YAxis().m_title.m_text = label;

@@ -1,12 +1,13 @@
 #include "pages/SummarySeries.h"
 
-#include "results/tlvResModelManager.h"
+#include "results/tlvReservoirModel.h"
+
+#include <stdexcept>
 
 namespace pages {
 
-tlvSummaryResult* CurrentSummary()
+const tlvSummaryResult* SummaryOf(const tlvReservoirModel* model)
 {
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
     return model ? model->m_summary.get() : nullptr;
 }
 
@@ -17,10 +18,10 @@ void VectorValues(const tlvEclSummaryVector* vector, std::vector<double>& values
         values.assign(vector->m_values.begin(), vector->m_values.end());
 }
 
-void TimeValues(std::vector<double>& values)
+void TimeValues(const tlvReservoirModel* model, std::vector<double>& values)
 {
     values.clear();
-    const tlvSummaryResult* summary = CurrentSummary();
+    const tlvSummaryResult* summary = SummaryOf(model);
     // A summary without a time vector draws its curves without points.
     if (summary && summary->GetVectorCount() > 0) {
         try {
