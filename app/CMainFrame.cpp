@@ -11,6 +11,7 @@
 #include "canvas/tlvViewport.h"
 #include "deck/tlvEclKeywordFile.h"
 #include "deck/tlvXMLEclDataset.h"
+#include "dialogs/uiDlgDataEditor.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
 #include "results/tlvReservoirModel.h"
@@ -87,6 +88,9 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // The editor goes first: its run and its report lines need the frame's output pane.
+    delete m_dataEditor;
+    m_dataEditor = nullptr;
     // A running loader must end before the state it writes back goes.
     if (m_loadThread && m_loadThread->joinable())
         m_loadThread->join();

@@ -26,6 +26,7 @@ class CWorkSpaceBar2;
 class COutputBar;
 class CBCGPPropBar;
 class tlvReservoirModel;
+class uiDlgDataEditor;
 
 namespace talven::utils {
 class tlvTreeItemData;
@@ -90,6 +91,10 @@ public:
     // Empties the keyword book and reads it again from the folder "db" beside the current
     // folder: 0, or the reader's code (-2 when the file does not load; the book stays empty).
     int ReloadKeywordLibrary();
+    // Reads the keyword book again and reports how many keywords it holds.
+    void OnBtnReloadKwTmp();
+    // Shows the deck editor, made on the first show; refused while no keyword book can be read.
+    void OnBtnShowDataEditor();
     // The caption of a property keyword, null when the table has none.
     const std::string* FindPropertyCaption(const std::string& keyword) const;
 
@@ -143,6 +148,8 @@ public:
     std::function<void(int)> m_reloadDone;
     // The keyword book: empty until the first reload.
     std::shared_ptr<tlvEclKeywordFile> m_keywordBook;
+    // The deck editor window, a child of the frame; null until its first show.
+    uiDlgDataEditor* m_dataEditor = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -162,6 +169,7 @@ private:
     void RegisterLinePlotCommands();
     // Drops from the results tree and double-clicks on curve viewports reach the frame.
     void ConnectPlotView(CpondixView* view);
+    void RegisterDeckEditorCommands();
     int PlotSelectedCurves(int mode);
     // Hands the parts of a finished reload to its case and reports the code.
     void FinishReload(int result);

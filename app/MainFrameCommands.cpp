@@ -63,7 +63,7 @@ constexpr CheckRule kCheckRules[] = {
 constexpr int kPendingCommands[] = {
     // Loading.
     IDC_BTN_OPENDATA, IDC_BTN_OPENGRID, IDC_BTN_OPENSMRY, IDC_BTN_OPENRSM, IDC_BTN_OPENSTREAMLINE,
-    IDC_BTN_OPENDATAMODEL, IDC_BTN_SHOWDATAEDITOR, IDC_BTN_RELOADKWTMP, IDC_BTN_LOADPEBI,
+    IDC_BTN_OPENDATAMODEL, IDC_BTN_LOADPEBI,
     // Exports.
     IDC_BTN_EXPORTSCAL, IDC_BTN_EXPORT_OILPVT, IDC_BTN_EXPORT_GASPVT, IDC_BTN_EXPORT_WATERPVT,
     IDC_BTN_EXPORTCORNERPOINT, IDC_BTN_EXPORT_PROPERTY, IDC_BTN_EXPORT_PLOTS, IDC_BTN_SHOW_PLOTDATASHEET,
@@ -145,6 +145,7 @@ void CMainFrame::RegisterCommands()
     RegisterMapCommands();
     RegisterExportCommands();
     RegisterLinePlotCommands();
+    RegisterDeckEditorCommands();
     RegisterPendingCommands();
     RegisterCheckRules();
 }
