@@ -1,8 +1,10 @@
 // The export commands of the results tree: the saturation and PVT tables, the corrected PVTO and
-// the corner-point grid of a case as include files, and one grid or restart property as an include
-// keyword. Each resolves the case of the selected tree item once and works on that object.
+// the corner-point grid of a case as include files, one grid or restart property as an include
+// keyword, and the water-cut history match that writes a SWATINIT include. Each resolves the case
+// of the selected tree item once and works on that object.
 
 #include "app/CMainFrame.h"
+#include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
 #include "dialogs/uiDlgSelectRestartTime.h"
@@ -10,6 +12,7 @@
 #include "platform/IncludeFilePrompt.h"
 #include "platform/ModalRunner.h"
 #include "platform/Prompts.h"
+#include "results/HistoryMatch.h"
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 #include "util/StringHelpers.h"
@@ -218,6 +221,20 @@ void OnBtnExportProperty(CMainFrame& frame)
         platform::MessageBox(path + Utf8("文件已经保存"));
 }
 
+// The history match of the case whose restart-wells heading or well is selected; the item only
+// chooses the case, the match covers all its wells.
+void OnBtnHistoryMatch(CMainFrame& frame)
+{
+    const std::optional<tlvTreeItemData> item = SelectedItem(frame);
+    if (!item || item->GetField(3) != "SOLUTION" || item->GetField(4) != "SOLWELLS")
+        return;
+    const int code = HistoryMatchWaterCut(item->m_caseId);
+    if (code == 0)
+        frame.GetOutputBar().AddMessage(Utf8("计算完成，请检查数据"));
+    else
+        frame.GetOutputBar().AddMessage(Utf8("计算出错，返回代码(%1)").arg(code));
+}
+
 } // namespace
 
 void CMainFrame::RegisterExportCommands()
@@ -244,4 +261,5 @@ void CMainFrame::RegisterExportCommands()
     for (const auto& entry : caseExports)
         commands.Register(entry.id, [this, run = entry.run] { OnBtnExportCaseFile(*this, run); });
     commands.Register(IDC_BTN_EXPORT_PROPERTY, [this] { OnBtnExportProperty(*this); });
+    commands.Register(IDC_BTN_VORDA, [this] { OnBtnHistoryMatch(*this); });
 }

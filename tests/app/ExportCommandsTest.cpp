@@ -3,11 +3,13 @@
 
 #include "tests/app/RoadSupport.h"
 
+#include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
 #include "dialogs/uiDlgFileSelection.h"
 #include "dialogs/uiDlgSelectRestartTime.h"
 #include "kit/ExtendedTree.h"
+#include "kit/ReportList.h"
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 #include "tests/support/SharedData.h"
@@ -222,4 +224,42 @@ TEST_F(ExportCommandsTest, PropertyExportsWriteEveryCellInGridOrder)
     m_prompts->QueuePath(QString::fromStdString(m_out.File("no-folder/poro.inc")));
     ASSERT_TRUE(Run(IDC_BTN_EXPORT_PROPERTY));
     EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("打开输出文件错误")});
+}
+
+TEST_F(ExportCommandsTest, HistoryMatchRunsOnTheCaseOfTheSelectedWellsBranch)
+{
+    StartProgram();
+    // The match writes beside the case, so the fixture is loaded from a copy.
+    fs::copy(testsupport::FixtureDir() / "hm5x5x3", m_out.Path() / "case");
+    const int caseId = LoadCase(m_out.Path() / "case" / "HM5X5X3.DATA");
+    ASSERT_GT(caseId, 0);
+    auto outputRows = [this] {
+        QStringList rows;
+        kit::ReportList* list = Frame().GetOutputBar().GetMessageList();
+        for (int i = 0; i < list->GetItemCount(); ++i)
+            rows << list->GetItemText(i, 1);
+        return rows;
+    };
+
+    // Another branch of the case does nothing.
+    Click(SimKey(caseId, 2, "SOLUTION@SIMULATE"));
+    const int before = outputRows().size();
+    ASSERT_TRUE(Run(IDC_BTN_VORDA));
+    EXPECT_EQ(outputRows().size(), before);
+    EXPECT_FALSE(fs::exists(m_out.Path() / "case" / "swat.inc"));
+
+    // The wells heading or one of its wells runs the match.
+    Click(SimKey(caseId, 3, "SOLUTION@SOLWELLS@PROD"));
+    ASSERT_TRUE(Run(IDC_BTN_VORDA));
+    EXPECT_EQ(outputRows().back(), QString::fromUtf8("计算完成，请检查数据"));
+    EXPECT_THAT(ReadText(m_out.Path() / "case" / "swat.inc"), HasSubstr("SWATINIT"));
+    EXPECT_TRUE(fs::exists(m_out.Path() / "case" / "hm_debug.txt"));
+
+    // A case without an initial water saturation (no SWATINIT, no restart at time 0) cannot be matched.
+    const int other = LoadCase(testsupport::FixtureDir() / "cp3x2x2" / "CP3X2X2.DATA");
+    ASSERT_GT(other, 0);
+    Click(SimKey(other, 2, "SOLUTION@SOLWELLS"));
+    ASSERT_TRUE(Run(IDC_BTN_VORDA));
+    EXPECT_EQ(outputRows().back(), QString::fromUtf8("计算出错，返回代码(-106)"));
+    EXPECT_FALSE(fs::exists(testsupport::FixtureDir() / "cp3x2x2" / "swat.inc"));
 }

@@ -7,6 +7,7 @@ usage:
                                                writes OUT: the deck without the keywords of DROP (comma
                                                separated), the includes where the first of them stood
   table_check.py grid EGRID INCLUDE            the include's COORD and ZCORN equal the EGRID file's arrays
+  table_check.py swatinit INCLUDE NX NY NZ      prints the number of SWATINIT values of the include
   table_check.py values DECK INCLUDE KEYWORD   prints the keyword's records of the include, one record a line
 
 The include is parsed in a deck made of DECK's RUNSPEC section and a PROPS section that includes it,
@@ -143,6 +144,11 @@ def check_grid(egrid_path, include_path):
     print("OK" if failures == 0 else "FAILED")
 
 
+def count_swatinit(include_path, nx, ny, nz):
+    text = "RUNSPEC\nDIMENS\n%s %s %s /\nOIL\nWATER\nGRID\nPROPS\nINCLUDE\n'%s' /\n" % (nx, ny, nz, include_path)
+    print(len(Parser().parse_string(text)["SWATINIT"].get_raw_array()))
+
+
 def print_values(deck_path, include_path, name):
     for record in records(parse_include(deck_path, include_path)[name]):
         print(" ".join(repr(v) for v in record))
@@ -158,5 +164,7 @@ if __name__ == "__main__":
         rewrite(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])
     elif command == "grid":
         check_grid(sys.argv[2], sys.argv[3])
+    elif command == "swatinit":
+        count_swatinit(*sys.argv[2:6])
     elif command == "values":
         print_values(sys.argv[2], sys.argv[3], sys.argv[4])
