@@ -93,7 +93,8 @@ class DamagedDeckTest : public ::testing::TestWithParam<DamagedDeck> {};
 TEST_P(DamagedDeckTest, ReadsWithinTheMemoryItsTextCallsForAndReportsWhatItRefused)
 {
     const DamagedDeck& damaged = GetParam();
-    const auto path = testsupport::MakeTempDir("damaged") / "deck.DATA";
+    const testsupport::TempDir folder("damaged");
+    const auto path = folder.Path() / "deck.DATA";
     decktest::WriteFile(path, damaged.text);
     const ChildRead read = ReadInChild(path);
     ASSERT_TRUE(read.exited) << "the reader ended the process or threw";
