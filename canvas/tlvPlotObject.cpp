@@ -58,10 +58,12 @@ void tlvPlotObject::CopyRanges(const tlvPlotObject& other)
 
 void tlvPlotObject::UpdateTransform()
 {
-    m_transform.m_xMin = m_xAxis->m_min;
-    m_transform.m_xMax = m_xAxis->m_max;
-    m_transform.m_yMin = m_yAxis->m_min;
-    m_transform.m_yMax = m_yAxis->m_max;
+    // A reversed axis runs from its maximum at the start (left, bottom) to its minimum, as its
+    // labels do: a depth axis grows downward.
+    m_transform.m_xMin = m_xAxis->m_reversed ? m_xAxis->m_max : m_xAxis->m_min;
+    m_transform.m_xMax = m_xAxis->m_reversed ? m_xAxis->m_min : m_xAxis->m_max;
+    m_transform.m_yMin = m_yAxis->m_reversed ? m_yAxis->m_max : m_yAxis->m_min;
+    m_transform.m_yMax = m_yAxis->m_reversed ? m_yAxis->m_min : m_yAxis->m_max;
     m_transform.UpdateScales();
 }
 

@@ -378,10 +378,11 @@ void tlvViewport::ZoomToRect(int x1, int y1, int x2, int y2)
 {
     for (std::size_t i = 0; i < m_plotObjects.Size(); ++i) {
         tlvPlotObject* object = m_plotObjects.At(i);
-        const double xMin = object->ToWorldX(x1);
-        const double xMax = object->ToWorldX(x2);
-        const double yMin = object->ToWorldY(y2);
-        const double yMax = object->ToWorldY(y1);
+        // Sorted, so a reversed axis keeps its minimum below its maximum.
+        const double xMin = std::min(object->ToWorldX(x1), object->ToWorldX(x2));
+        const double xMax = std::max(object->ToWorldX(x1), object->ToWorldX(x2));
+        const double yMin = std::min(object->ToWorldY(y2), object->ToWorldY(y1));
+        const double yMax = std::max(object->ToWorldY(y2), object->ToWorldY(y1));
         // A degenerate transform maps every pixel to 0; an empty range would divide by zero.
         if (!(xMin != xMax) || !(yMin != yMax) || !std::isfinite(xMin + xMax + yMin + yMax))
             continue;

@@ -1,10 +1,13 @@
 #include "pages/CpondixDoc.h"
 
 #include "canvas/render/tlvCanvasRendererGDIPlus.h"
+#include "pages/pdxWellProfileSettings.h"
 #include "platform/Prompts.h"
 #include "results/tlvResModelManager.h"
 
-CpondixDoc::CpondixDoc() : m_renderer(std::make_shared<talven::canvas::tlvCanvasRendererGDIPlus>())
+CpondixDoc::CpondixDoc()
+    : m_renderer(std::make_shared<talven::canvas::tlvCanvasRendererGDIPlus>()),
+      m_wellProfile(std::make_shared<pondix::pdxWellProfileSettings>())
 {
     InitCompositeState();
 }
@@ -35,6 +38,9 @@ int CpondixDoc::RefreshPlot()
         break;
     case PT_STREAMLINE:
         UpdateStreamlines();
+        break;
+    case PT_WELLPROFILE:
+        BuildWellProfile(1);
         break;
     default:
         break;

@@ -19,6 +19,9 @@ class tlvPlotShapeContainer;
 struct tlvPointPair;
 } // namespace talven::canvas
 class CWorkSpaceBar;
+namespace pondix {
+class pdxWellProfileSettings;
+}
 class tlvReservoirModel;
 namespace talven::utils {
 class tlvTreeItemData;
@@ -84,6 +87,10 @@ public:
     // Steps every well curve to the next (+1) or previous (-1) well; -1 without wells.
     int SwitchWell(int direction);
 
+    // Well profile page from m_wellProfile at the shown report time: one column per parameter,
+    // one line per case. fit 1 refits every line and aligns each column's ranges; 0 keeps them.
+    void BuildWellProfile(int fit);
+
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title) { m_title = title; }
 
@@ -148,6 +155,7 @@ public:
     std::string m_curWell;
     talven::utils::tlvIdVector<std::string, std::string> m_wellNames;
     int m_plotColumns = 2;
+    std::shared_ptr<pondix::pdxWellProfileSettings> m_wellProfile;
     int m_alongHole = 0;
     unsigned char m_lockZoomH = 0;
     unsigned char m_lockZoomV = 0;

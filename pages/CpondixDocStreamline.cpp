@@ -46,7 +46,9 @@ int CpondixDoc::BuildStreamlineMap(int caseId, const std::string& propertyName)
 {
     if (propertyName.empty())
         return -1;
-    if (!ActivateCase(caseId))
+    // The case is resolved once: whatever becomes current meanwhile, the page reads this one.
+    const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
+    if (!model || !ActivateCase(caseId))
         return -1;
     m_plotType = PT_STREAMLINE;
     m_modelId = caseId;
@@ -54,14 +56,13 @@ int CpondixDoc::BuildStreamlineMap(int caseId, const std::string& propertyName)
     SetTitle(propertyName);
 
     std::vector<int> dims;
-    GetGridDimensions(dims);
+    GetGridDimensions(model, dims);
     m_nx = dims.size() >= 3 ? dims[0] : 0;
     m_ny = dims.size() >= 3 ? dims[1] : 0;
     m_nz = dims.size() >= 3 ? dims[2] : 0;
 
     m_timeSteps.clear();
-    tlvReservoirModel* model = g_resModelManager->GetCurrentModel();
-    if (model && model->m_streamLines)
+    if (model->m_streamLines)
         model->m_streamLines->GetStepTimeTexts(m_timeSteps);
     if (m_timeSteps.empty()) {
         platform::MessageBox(QString::fromUtf8("获取时间步错误，流线数据为空？"));
@@ -144,9 +145,8 @@ int CpondixDoc::UpdateStreamlines()
 void CpondixDoc::GetStreamlineTraces(const std::string& property, std::vector<tlvStreamLineTrace>& traces) const
 {
     traces.clear();
-    if (!ActivateCase(m_modelId))
-        return;
-    GetStreamLines(m_curTimeStep, property, traces);
+    if (const tlvReservoirModel* model = g_resModelManager->FindModel(m_modelId))
+        GetStreamLines(model, m_curTimeStep, property, traces);
 }
 
 void CpondixDoc::CollectConnections(const std::vector<tlvStreamLineTrace>& traces, std::vector<double>& xs,

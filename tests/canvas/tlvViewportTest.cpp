@@ -162,6 +162,20 @@ TEST(Viewport, ZoomToRectKeepsALockedAxis)
     }
 }
 
+TEST(Viewport, AReversedAxisDrawsItsMinimumAtTheTopAndZoomsToASortedRange)
+{
+    tlvViewport viewport(1, 0, 0, 200, 200);
+    tlvPlotObject* object = viewport.CreatePlotObject(6);
+    object->YAxis().m_reversed = true;
+    object->SetRanges(0, 100, 0, 100);
+    object->UpdateTransform();
+    EXPECT_EQ(object->ToScreenY(0), 0);
+    EXPECT_EQ(object->ToScreenY(100), 200);
+    viewport.ZoomToRect(50, 40, 150, 140);
+    EXPECT_DOUBLE_EQ(object->YAxis().m_min, 20);
+    EXPECT_DOUBLE_EQ(object->YAxis().m_max, 70);
+}
+
 TEST(Viewport, LegendEntriesFillAGridByRows)
 {
     tlvViewport viewport(1, 20, 10, 400, 300);
