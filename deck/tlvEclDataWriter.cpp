@@ -176,6 +176,9 @@ int tlvEclDataWriter::WriteDeck(const std::string& path, const tlvEclKeywordFile
     std::ofstream out;
     if (!OpenOutput(out, path, includeFlag != 0))
         return -1;
+    // An include file that cannot be written fails the whole write, after the rest is written:
+    // the caller must not take the deck for saved.
+    int includeResult = 0;
     for (std::size_t i = position; i < deck->GetCount(); ++i) {
         const tlvEclKeyword* keyword = deck->GetAt(i);
         if (!keyword)
@@ -184,20 +187,22 @@ int tlvEclDataWriter::WriteDeck(const std::string& path, const tlvEclKeywordFile
             if (includeFlag != 0) {
                 out.close();
                 position = i;
-                return 0;
+                return out ? includeResult : -1;
             }
             continue;
         }
         WriteDeckKeyword(out, *keyword);
         if (IsInclude(keyword)) {
             std::size_t next = i + 1;
-            WriteIncludeFile(keyword, deck, next);
+            const int written = WriteIncludeFile(keyword, deck, next);
+            if (written != 0 && includeResult == 0)
+                includeResult = written;
             i = next - 1;
         }
     }
     out.close();
     position = deck->GetCount();
-    return 0;
+    return out ? includeResult : -1;
 }
 
 int tlvEclDataWriter::WriteIncludeFile(const tlvEclKeyword* keyword, const tlvEclKeywordFile* deck, std::size_t& position)

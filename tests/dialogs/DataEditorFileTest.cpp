@@ -243,3 +243,25 @@ TEST_F(DataEditorTest, PictureOfTheEditorWithSpe9Open)
     const QImage picture = m_editor->grab().toImage();
     EXPECT_TRUE(picture.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/deck-editor.png"));
 }
+
+TEST_F(DataEditorTest, AnIncludeFileThatCannotBeWrittenFailsTheSave)
+{
+    const auto deck = m_temp.Path() / "CASE.DATA";
+    const auto include = m_temp.Path() / "inc" / "poro.inc";
+    WriteFile(include, "PORO\n 4*0.2 /\n");
+    WriteFile(deck, "RUNSPEC\nDIMENS\n 2 2 1 /\nGRID\nINCLUDE\n 'inc/poro.inc' /\n");
+    Open(deck);
+    ASSERT_TRUE(Select("PORO"));
+    dynamic_cast<kit::SourceEdit*>(m_editor->m_editors.at(0))->setPlainText("PORO\n 4*0.35 /");
+    ASSERT_EQ(m_editor->ApplyKeywordEdits(), 0);
+    ReadOnly readOnly(include);
+    if (!readOnly.Ok())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+
+    m_prompts->Clear();
+    m_prompts->QueueAnswer(platform::Answer::Ok);
+    m_editor->ExecuteCommand(ID_DATA_SAVE);
+    EXPECT_EQ(m_prompts->Messages().back(), QString::fromUtf8("文件保存时出错"));
+    EXPECT_EQ(ReadFile(include), "PORO\n 4*0.2 /\n");
+    EXPECT_TRUE(m_editor->m_modified);
+}
