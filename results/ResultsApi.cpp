@@ -29,9 +29,10 @@ int OpenModel(const std::string& path, unsigned char unified, const std::string&
 }
 
 int LoadModel(const std::string& path, unsigned char unified, const std::string& options,
-              const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model)
+              const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model,
+              std::vector<std::string>* report)
 {
-    return g_resModelManager->LoadCase(path, unified, options.empty() ? "s" : options, stepNumbers, model);
+    return g_resModelManager->LoadCase(path, unified, options.empty() ? "s" : options, stepNumbers, model, report);
 }
 
 int LoadRsmModel(const std::string& path, std::unique_ptr<tlvReservoirModel>& model)

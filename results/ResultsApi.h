@@ -24,8 +24,10 @@ int OpenRsmModel(const std::string& path);
 // The two halves of a case open for a loader that hands its case to the UI thread: the load
 // builds the case in an object of its own (null on failure) and returns 0 or the open's code;
 // registering it (on the thread that owns the current case) makes it current and returns its id.
+// report, when given, gets what the load found wrong in the files ("<file>: <what>").
 int LoadModel(const std::string& path, unsigned char unified, const std::string& options,
-              const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model);
+              const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model,
+              std::vector<std::string>* report = nullptr);
 int LoadRsmModel(const std::string& path, std::unique_ptr<tlvReservoirModel>& model);
 int RegisterModel(std::unique_ptr<tlvReservoirModel> model);
 int SelectModel(int id);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -426,6 +428,10 @@ void CutAtFirstBlank(std::string& text)
 
 int OpenStream(const std::string& narrowPath, std::ifstream& stream)
 {
+    // A folder opens as a stream on this system and reads as an empty file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(narrowPath), error))
+        return -1;
     stream.open(narrowPath, std::ios::in | std::ios::binary);
     return stream.fail() ? -1 : 0;
 }

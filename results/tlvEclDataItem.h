@@ -103,7 +103,8 @@ private:
 // Removes everything from the first blank on; a text without blank is unchanged.
 void CutAtFirstBlank(std::string& text);
 
-// Opens the file (UTF-8 path) for binary input: 0, or -1 when the stream failed.
+// Opens the file (UTF-8 path) for binary input: 0, or -1 when it is no regular file or the stream
+// failed.
 int OpenStream(const std::string& narrowPath, std::ifstream& stream);
 // Closes the stream; always 0.
 int CloseStream(std::ifstream& stream);

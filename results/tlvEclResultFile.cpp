@@ -19,21 +19,25 @@ bool Has(const std::string& options, char letter)
 }
 
 // A file that must exist, announced as it is checked.
-int RequireFile(const std::string& prefix, const std::string& name)
+// missing names the file when it is not there.
+int RequireFile(const std::string& prefix, const std::string& name, std::string& missing)
 {
     std::cout << prefix << name << std::endl;
-    return Exists(name) ? 0 : -109;
+    if (Exists(name))
+        return 0;
+    missing = name;
+    return -109;
 }
 
 // The data files of one kind: the unified file, or the numbered scan.
 int FindDataFiles(const std::string& base, bool unified, const std::string& unifiedExtension,
                   const std::string& numberedLetters, const std::vector<int>& candidates, int numberLimit,
-                  int missLimit, const char* what, std::vector<std::string>& files)
+                  int missLimit, const char* what, std::vector<std::string>& files, std::string& missing)
 {
     files.clear();
     if (unified) {
         const std::string name = base + unifiedExtension;
-        if (RequireFile("...Reading ", name) != 0)
+        if (RequireFile("...Reading ", name, missing) != 0)
             return -109;
         files.push_back(name);
         return 0;
@@ -41,6 +45,7 @@ int FindDataFiles(const std::string& base, bool unified, const std::string& unif
     files = tlvEclResultFile::ScanNumberedFiles(base, numberedLetters, candidates, numberLimit, missLimit);
     if (files.empty()) {
         std::cout << "...ERROR: No " << what << " file found." << std::endl;
+        missing = base + numberedLetters + "nnnn";
         return -110;
     }
     std::cout << "...Total " << files.size() << " " << what << " files found." << std::endl;
@@ -111,6 +116,7 @@ int tlvEclResultFile::Build(const std::string& base, const std::string& options,
 {
     const bool unified = m_unified != 0;
     const std::vector<int> noNumbers;
+    m_missingFile.clear();
 
     // Grid.
     const bool egrid = Has(options, 'e');
@@ -120,7 +126,7 @@ int tlvEclResultFile::Build(const std::string& base, const std::string& options,
     if (egrid || grid) {
         SetKind(GridKind, true);
         const std::string name = base + (egrid ? ".EGRID" : ".GRID");
-        if (RequireFile("...Grid check done ", name) != 0)
+        if (RequireFile("...Grid check done ", name, m_missingFile) != 0)
             return -109;
         m_gridFile = name;
         m_gridKind = egrid ? 1 : 0;
@@ -134,7 +140,7 @@ int tlvEclResultFile::Build(const std::string& base, const std::string& options,
     if (Has(options, 'i')) {
         SetKind(InitKind, true);
         const std::string name = base + ".INIT";
-        if (RequireFile("...Init check done ", name) != 0)
+        if (RequireFile("...Init check done ", name, m_missingFile) != 0)
             return -109;
         m_initFile = name;
     } else {
@@ -145,12 +151,12 @@ int tlvEclResultFile::Build(const std::string& base, const std::string& options,
     // Summary.
     if (Has(options, 's')) {
         const std::string name = base + ".SMSPEC";
-        if (RequireFile("...Reading ", name) != 0)
+        if (RequireFile("...Reading ", name, m_missingFile) != 0)
             return -109;
         m_smspecFile = name;
         std::vector<std::string> files;
         if (const int code =
-                FindDataFiles(base, unified, ".UNSMRY", ".S", noNumbers, numberLimit, missLimit, "summary", files))
+                FindDataFiles(base, unified, ".UNSMRY", ".S", noNumbers, numberLimit, missLimit, "summary", files, m_missingFile))
             return code;
         SetSummaryFiles(files);
         SetKind(SummaryKind, true);
@@ -163,7 +169,7 @@ int tlvEclResultFile::Build(const std::string& base, const std::string& options,
     if (Has(options, 'x')) {
         std::vector<std::string> files;
         if (const int code =
-                FindDataFiles(base, unified, ".UNRST", ".X", stepNumbers, numberLimit, missLimit, "solution", files))
+                FindDataFiles(base, unified, ".UNRST", ".X", stepNumbers, numberLimit, missLimit, "solution", files, m_missingFile))
             return code;
         SetRestartFiles(files);
         SetKind(RestartKind, true);
@@ -174,12 +180,12 @@ int tlvEclResultFile::Build(const std::string& base, const std::string& options,
     // Streamlines: the data files are numbered whatever the other outputs are.
     if (Has(options, 'l')) {
         const std::string name = base + ".SLNSPEC";
-        if (RequireFile("...Reading ", name) != 0)
+        if (RequireFile("...Reading ", name, m_missingFile) != 0)
             return -109;
         m_slnspecFile = name;
         std::vector<std::string> files;
         if (const int code =
-                FindDataFiles(base, false, "", ".SLN", stepNumbers, numberLimit, missLimit, "streamline", files))
+                FindDataFiles(base, false, "", ".SLN", stepNumbers, numberLimit, missLimit, "streamline", files, m_missingFile))
             return code;
         SetStreamlineFiles(files);
         SetKind(StreamlineKind, true);
@@ -196,7 +202,7 @@ int tlvEclResultFile::Build(const std::string& base, const std::string& options,
     } else {
         std::vector<std::string> files;
         if (const int code = FindDataFiles(base, unified, ".UNALN", ".ALN", noNumbers, numberLimit, missLimit,
-                                           "bundle allocation", files))
+                                           "bundle allocation", files, m_missingFile))
             return code;
         SetAllocationFiles(files);
     }

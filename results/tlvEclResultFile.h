@@ -57,6 +57,8 @@ public:
     std::vector<std::string> m_restartFiles;
     std::vector<std::string> m_streamlineFiles;
     unsigned char m_unified = 0;
+    // After a Build that gave -109 or -110: the file that is missing (base.Xnnnn for a numbered kind).
+    std::string m_missingFile;
     std::bitset<8> m_kinds;
     unsigned char m_endPointFlag = 0;
 };

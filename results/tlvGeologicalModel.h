@@ -23,17 +23,25 @@
 // the static cell properties of the INIT file with their catalogue, and one child model per
 // local grid. Per-cell arrays use the global index i + NX·(j + NY·k); INIT cell arrays hold one
 // value per active cell in active-index order, "PORV" one per cell.
+class tlvEclRecordLoop;
+
 class tlvGeologicalModel {
 public:
     tlvGeologicalModel();
     virtual ~tlvGeologicalModel() = default;
 
     // Grid readers: 0, the record reader's code, -103 ("ENDLGR" in the main grid), -114 (bad
-    // dimensions) or kEclRecordCorrupt.
-    int ReadEgrid(std::istream& stream);
-    int ReadGrid(std::istream& stream);
-    // 0, -104 (an "LGR" naming no local grid, "LGRSGONE" in the main grid) or kEclRecordCorrupt.
-    int ReadInit(std::istream& stream);
+    // dimensions), kEclRecordCorrupt, or kResultRecordMissing (an EGRID grid without its ACTNUM,
+    // ENDGRID or ENDLGR). A failure's reason, naming the record and its byte offset, goes to
+    // *reason when given.
+    int ReadEgrid(std::istream& stream, std::string* reason = nullptr);
+    int ReadGrid(std::istream& stream, std::string* reason = nullptr);
+    // 0, -104 (an "LGR" naming no local grid, "LGRSGONE" in the main grid), kEclRecordCorrupt, or
+    // kResultRecordMissing without INTEHEAD or PORV.
+    int ReadInit(std::istream& stream, std::string* reason = nullptr);
+    // After the active cells: every INIT cell array of the main grid holds one value per active
+    // cell, PORV one per cell. 0, or kResultArrayLength with the first array that does not fit.
+    int CheckInitArrayLengths(std::string* reason = nullptr) const;
 
     // 0; -114 for a dimension of 0 or less, -111 when COORD or ZCORN do not fit the dimensions.
     int BuildCellGeometry();
@@ -109,11 +117,17 @@ public:
     std::vector<int32_t> m_logihead;
 
 private:
-    int ReadEgridRecords(tlvEclDataItem& item, std::istream& stream, int depth);
-    int ReadInitRecords(tlvEclDataItem& item, std::istream& stream);
+    int ReadEgridRecords(tlvEclRecordLoop& records, tlvEclDataItem& item, int depth);
+    int ReadGridRecords(tlvEclRecordLoop& records, tlvEclDataItem& item);
+    int ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataItem& item);
     void SetCellCount();
     void AddInitProperty(tlvEclDataItem& item, bool real);
     // 0, or kExportNoInitTables when the INIT file held no tables.
     int CheckInitTables() const;
     bool IsActive(int64_t cell) const { return cell >= 0 && std::size_t(cell) < m_activeMap.size() && m_activeMap[std::size_t(cell)] >= 0; }
+
+    bool m_haveIntehead = false;
+    bool m_havePorv = false;
+    // A local grid's INIT section ended at the next "LGR" record, which is still in the item.
+    bool m_pendingLgr = false;
 };

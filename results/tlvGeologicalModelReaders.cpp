@@ -1,6 +1,8 @@
 // The grid readers (".EGRID", ".GRID") and the INIT reader of tlvGeologicalModel.
 
+#include "results/ResultCodes.h"
 #include "results/tlvEclDataItem.h"
+#include "results/tlvEclRecordLoop.h"
 #include "results/tlvGeologicalModel.h"
 
 #include <limits>
@@ -94,38 +96,6 @@ bool ReadMapAxes(tlvEclDataItem& item, tlvTransform2D& transform)
     return true;
 }
 
-// A damaged record is a failure of the file; a record without keyword after a failed read is its
-// clean end.
-enum class RecordState { Ok, EndOfFile, Corrupt };
-
-RecordState StateAfterRead(int code, const tlvEclDataItem& item, const std::istream& stream)
-{
-    if (code == kEclRecordCorrupt)
-        return RecordState::Corrupt;
-    if (!stream.fail())
-        return RecordState::Ok;
-    return item.m_keyword.empty() ? RecordState::EndOfFile : RecordState::Corrupt;
-}
-
-// Reads the next record of a grid file; false when the read ends, with its result in result:
-// 0 at the end of the file, the record reader's code otherwise.
-bool NextGridRecord(tlvEclDataItem& item, std::istream& stream, int& result)
-{
-    const int code = item.ReadRecord(stream);
-    switch (StateAfterRead(code, item, stream)) {
-    case RecordState::EndOfFile:
-        result = 0;
-        return false;
-    case RecordState::Corrupt:
-        result = kEclRecordCorrupt;
-        return false;
-    case RecordState::Ok:
-        break;
-    }
-    result = code;
-    return code == 0;
-}
-
 } // namespace
 
 void tlvGeologicalModel::SetCellCount()
@@ -134,24 +104,34 @@ void tlvGeologicalModel::SetCellCount()
     m_cellCount = (n >= 0 && n <= std::numeric_limits<int32_t>::max()) ? int32_t(n) : 0;
 }
 
-int tlvGeologicalModel::ReadEgrid(std::istream& stream)
+int tlvGeologicalModel::ReadEgrid(std::istream& stream, std::string* reason)
 {
     tlvEclDataItem item;
-    return ReadEgridRecords(item, stream, 0);
+    tlvEclRecordLoop records(stream, item);
+    const int code = ReadEgridRecords(records, item, 0);
+    if (code != 0 && reason)
+        *reason = records.Reason();
+    return code;
 }
 
-int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& stream, int depth)
+int tlvGeologicalModel::ReadEgridRecords(tlvEclRecordLoop& records, tlvEclDataItem& item, int depth)
 {
-    if (stream.eof())
+    // A grid that is declared needs its ACTNUM and its ENDGRID: without them a cut file would
+    // open with every cell active.
+    bool declared = false, haveActnum = false, ended = false;
+    const auto checkEnd = [&]() -> int {
+        const std::string grid = m_isLocalGrid ? "local grid '" + m_name + "'" : std::string("grid");
+        if (declared && !haveActnum)
+            return records.Fail(kResultRecordMissing, grid + " has no ACTNUM record");
+        if (declared && !ended)
+            return records.Fail(kResultRecordMissing, grid + " has no ENDGRID record");
         return 0;
-    for (;;) {
-        if (int result = 0; !NextGridRecord(item, stream, result))
-            return result;
-
-        const std::string keyword = item.GetKeyword();
+    };
+    while (records.Next()) {
+        const std::string& keyword = item.m_keyword;
         if (keyword == "FILEHEAD") {
             if (!HasInts(item, 6))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "fewer than 6 integers");
             const int32_t mode = item.m_intValues[5];
             if (mode >= 0 && mode <= 2)
                 m_porosityMode = mode;
@@ -159,12 +139,12 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& str
             ReadUnitsCode(item, m_mapUnits);
         } else if (keyword == "MAPAXES") {
             if (!ReadMapAxes(item, *m_gridGeometry->GetTransform()))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "fewer than 6 numbers");
         } else if (keyword == "GRIDUNIT") {
             ReadUnitsCode(item, m_gridUnits);
         } else if (keyword == "GRIDHEAD") {
             if (!HasInts(item, 4))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "fewer than 4 integers");
             switch (item.m_intValues[0]) {
             case 0: m_gridType = 1; break;
             case 1: m_gridType = 2; break;
@@ -175,18 +155,21 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& str
             m_ny = item.m_intValues[2];
             m_nz = item.m_intValues[3];
             SetCellCount();
+            declared = true;
         } else if (keyword == "LGR") {
             // Sections follow one another; "LGR" records without their "ENDLGR" nest, and a
             // damaged file must not nest them as deep as the stack goes.
-            if (!HasStrings(item, 1) || depth >= kMaxLocalGridDepth)
-                return kEclRecordCorrupt;
-            for (std::string& s : item.m_stringValues)
-                CutAtFirstBlank(s);
+            if (!HasStrings(item, 1))
+                return records.Fail(kEclRecordCorrupt, "no local grid name");
+            if (depth >= kMaxLocalGridDepth)
+                return records.Fail(kEclRecordCorrupt, "local grids nested too deep");
+            for (std::string& text : item.m_stringValues)
+                CutAtFirstBlank(text);
             auto child = std::make_unique<tlvGeologicalModel>();
             child->m_name = item.m_stringValues[0];
             child->m_isLocalGrid = true;
             // A local grid cut short would leave a partial grid behind a success.
-            const int childCode = child->ReadEgridRecords(item, stream, depth + 1);
+            const int childCode = child->ReadEgridRecords(records, item, depth + 1);
             const std::string name = child->m_name;
             m_localGrids.Add(name, std::move(child));
             if (childCode != 0)
@@ -197,42 +180,54 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclDataItem& item, std::istream& str
                 CutAtFirstBlank(m_parentName);
             }
         } else if (keyword == "ENDLGR") {
-            return m_isLocalGrid ? 0 : -103;
+            if (!m_isLocalGrid)
+                return records.Fail(-103, "ENDLGR in the main grid");
+            return checkEnd();
+        } else if (keyword == "ENDGRID") {
+            ended = true;
         } else if (keyword == "COORD") {
             if (!TakeFloats(item, *m_coord))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "not an array of numbers");
         } else if (keyword == "ZCORN") {
             if (!TakeFloats(item, *m_zcorn))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "not an array of numbers");
         } else if (keyword == "ACTNUM") {
             if (!TakeInts(item, *m_actnum))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "not an array of integers");
+            haveActnum = true;
         }
-        if (stream.eof())
-            return 0;
     }
+    if (records.Code() != 0)
+        return records.Code();
+    if (m_isLocalGrid)
+        return records.Fail(kResultRecordMissing, "local grid '" + m_name + "' has no ENDLGR record");
+    return checkEnd();
 }
 
-int tlvGeologicalModel::ReadGrid(std::istream& stream)
+int tlvGeologicalModel::ReadGrid(std::istream& stream, std::string* reason)
 {
-    if (stream.eof())
-        return 0;
     tlvEclDataItem item;
-    int64_t currentCell = -1;
-    for (;;) {
-        if (int result = 0; !NextGridRecord(item, stream, result))
-            return result;
+    tlvEclRecordLoop records(stream, item);
+    const int code = ReadGridRecords(records, item);
+    if (code != 0 && reason)
+        *reason = records.Reason();
+    return code;
+}
 
-        const std::string keyword = item.GetKeyword();
+int tlvGeologicalModel::ReadGridRecords(tlvEclRecordLoop& records, tlvEclDataItem& item)
+{
+    int64_t currentCell = -1;
+    while (records.Next()) {
+        const std::string& keyword = item.m_keyword;
         if (keyword == "DIMENS") {
             if (!HasInts(item, 3))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "fewer than 3 integers");
             m_nx = item.m_intValues[0];
             m_ny = item.m_intValues[1];
             m_nz = item.m_intValues[2];
             const int64_t n = CellCount64();
             if (m_nx <= 0 || m_ny <= 0 || m_nz <= 0 || n > std::numeric_limits<int32_t>::max())
-                return -114;
+                return records.Fail(-114, "dimensions that are 0, negative or too many cells");
             SetCellCount();
             m_gridGeometry->Resize(std::size_t(n), 8);
             m_actnum = std::make_shared<std::vector<int32_t>>(std::size_t(n), 0);
@@ -245,13 +240,13 @@ int tlvGeologicalModel::ReadGrid(std::istream& stream)
             }
         } else if (keyword == "MAPAXES") {
             if (!ReadMapAxes(item, *m_gridGeometry->GetTransform()))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "fewer than 6 numbers");
         } else if (keyword == "COORDS") {
             if (!HasInts(item, 4))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "fewer than 4 integers");
             const int64_t cell = int64_t(item.m_intValues[3]) - 1;
             if (cell < 0 || cell >= int64_t(m_actnum->size()) || cell >= m_gridGeometry->GetCellCount())
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "cell number outside the grid");
             currentCell = cell;
             int32_t& active = (*m_actnum)[std::size_t(cell)];
             active = 1;
@@ -261,7 +256,7 @@ int tlvGeologicalModel::ReadGrid(std::istream& stream)
             if (currentCell >= 0) {
                 std::vector<float> v;
                 if (!TakeFloats(item, v) || v.size() < 24)
-                    return kEclRecordCorrupt;
+                    return records.Fail(kEclRecordCorrupt, "fewer than 24 numbers");
                 const tlvTransform2D& transform = *m_gridGeometry->GetTransform();
                 tlvCellGeometry& cell = *m_gridGeometry->GetCell(int(currentCell));
                 cell.m_points.resize(8);
@@ -274,9 +269,8 @@ int tlvGeologicalModel::ReadGrid(std::istream& stream)
                 currentCell = -1;
             }
         }
-        if (stream.eof())
-            return 0;
     }
+    return records.Code();
 }
 
 void tlvGeologicalModel::AddInitProperty(tlvEclDataItem& item, bool real)
@@ -300,30 +294,28 @@ void tlvGeologicalModel::AddInitProperty(tlvEclDataItem& item, bool real)
     }
 }
 
-int tlvGeologicalModel::ReadInit(std::istream& stream)
+int tlvGeologicalModel::ReadInit(std::istream& stream, std::string* reason)
 {
     tlvEclDataItem item;
-    return ReadInitRecords(item, stream);
+    tlvEclRecordLoop records(stream, item);
+    int code = ReadInitRecords(records, item);
+    // Without its header and pore volumes the file gives no start date and no active cell.
+    if (code == 0 && !m_haveIntehead)
+        code = records.Fail(kResultRecordMissing, "no INTEHEAD record");
+    if (code == 0 && !m_havePorv)
+        code = records.Fail(kResultRecordMissing, "no PORV record");
+    if (code != 0 && reason)
+        *reason = records.Reason();
+    return code;
 }
 
-int tlvGeologicalModel::ReadInitRecords(tlvEclDataItem& item, std::istream& stream)
+int tlvGeologicalModel::ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataItem& item)
 {
-    while (!stream.eof()) {
-        // A local grid's section ends at the next "LGR", which its parent must read again.
-        const std::streampos recordStart = m_isLocalGrid ? stream.tellg() : std::streampos(-1);
-        // Records of types the item does not read are skipped like unknown keywords.
-        const RecordState state = StateAfterRead(item.ReadRecord(stream), item, stream);
-        if (state == RecordState::EndOfFile)
-            return 0;
-        if (state == RecordState::Corrupt)
-            return kEclRecordCorrupt;
-
-        const std::string keyword = item.GetKeyword();
-        if (keyword.empty())
-            continue;
+    while (records.Next()) {
+        const std::string& keyword = item.m_keyword;
         if (keyword == "INTEHEAD") {
             if (!HasInts(item, 95))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "fewer than 95 integers");
             const std::vector<int32_t>& v = item.m_intValues;
             m_phase = (v[14] >= 1 && v[14] <= 7) ? v[14] : 0;
             m_simulator = v[94];
@@ -334,11 +326,13 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclDataItem& item, std::istream& stre
             m_startDate.m_hour = n >= 209 ? v[206] : 0;
             m_startDate.m_minute = n >= 209 ? v[207] : 0;
             m_startDate.m_microseconds = n >= 412 ? v[410] : 0;
+            m_haveIntehead = true;
         } else if (keyword == "PORV") {
             auto porv = std::make_shared<std::vector<float>>();
             if (!TakeFloats(item, *porv))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "not an array of numbers");
             m_porv = porv;
+            m_havePorv = true;
             // The property shares the model's array: pore volumes are held once.
             tlvGeoPropertyBagItem* row = m_realCatalogue.Find(keyword);
             if (!row) {
@@ -351,14 +345,14 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclDataItem& item, std::istream& stre
             m_realProperties.Add(keyword, std::move(property));
         } else if (keyword == "TABDIMS") {
             if (!TakeInts(item, m_tabdims))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "not an array of integers");
         } else if (keyword == "TAB") {
             if (item.m_typeCode != kDoub || item.m_doubleValues.size() < Count(item))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "not an array of doubles");
             m_tab.assign(item.m_doubleValues.begin(), item.m_doubleValues.begin() + std::ptrdiff_t(Count(item)));
         } else if (keyword == "LOGIHEAD") {
             if (!TakeInts(item, m_logihead))
-                return kEclRecordCorrupt;
+                return records.Fail(kEclRecordCorrupt, "not an array of integers");
         } else if (keyword == "CON" || keyword == "LGRHEADI" || keyword == "LGRHEADQ" || keyword == "LGRHEADD" ||
                    keyword == "DOUBHEAD" || keyword == "TRANNNC" || keyword == "DIFFNNC" || keyword == "RAPN") {
             continue;
@@ -366,27 +360,64 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclDataItem& item, std::istream& stre
             if (m_isLocalGrid)
                 return 0;
             if (m_simulator >= 0)
-                return -104;
+                return records.Fail(-104, "LGRSGONE in the main grid");
         } else if (keyword == "LGR") {
             if (m_isLocalGrid) {
-                stream.clear();
-                stream.seekg(recordStart);
+                // A local grid's section ends at the next "LGR", which its parent reads again.
+                m_pendingLgr = true;
                 return 0;
             }
-            if (!HasStrings(item, 1))
-                return kEclRecordCorrupt;
-            for (std::string& s : item.m_stringValues)
-                CutAtFirstBlank(s);
-            tlvGeologicalModel* local = m_localGrids.Find(item.m_stringValues[0]);
-            if (!local)
-                return -104;
-            if (local->ReadInitRecords(item, stream) == kEclRecordCorrupt)
-                return kEclRecordCorrupt;
+            int code = 0;
+            do {
+                if (!HasStrings(item, 1))
+                    return records.Fail(kEclRecordCorrupt, "no local grid name");
+                for (std::string& text : item.m_stringValues)
+                    CutAtFirstBlank(text);
+                tlvGeologicalModel* local = m_localGrids.Find(item.m_stringValues[0]);
+                if (!local)
+                    return records.Fail(-104, "local grid '" + item.m_stringValues[0] + "' is not in the grid file");
+                local->m_pendingLgr = false;
+                code = local->ReadInitRecords(records, item);
+                if (code != 0)
+                    return code;
+                // The section that ended at the next "LGR" left that record in the item.
+                if (!local->m_pendingLgr)
+                    break;
+            } while (true);
         } else if (item.m_typeCode == kReal) {
             AddInitProperty(item, true);
         } else if (item.m_typeCode == kInte && keyword != "UGPMINHD") {
             AddInitProperty(item, false);
         }
+    }
+    return records.Code();
+}
+
+int tlvGeologicalModel::CheckInitArrayLengths(std::string* reason) const
+{
+    const std::size_t active = m_activeList.size();
+    const auto wrong = [&](const std::string& name, std::size_t size, std::size_t expected) {
+        if (reason)
+            *reason = "array '" + name + "' holds " + std::to_string(size) + " values, the grid has " +
+                      std::to_string(expected) + (name == "PORV" ? " cells" : " active cells");
+        return kResultArrayLength;
+    };
+    // Dual porosity holds the fracture cells' pore volumes after the matrix cells'.
+    const std::size_t cells = std::size_t(std::max<int32_t>(m_cellCount, 0));
+    const bool dual = m_porosityMode == 1 || m_porosityMode == 2;
+    if (m_porv->size() != cells && !(dual && m_porv->size() == 2 * cells))
+        return wrong("PORV", m_porv->size(), cells);
+    for (std::size_t i = 0; i < m_realProperties.Size(); ++i) {
+        const tlvGeologicalProperty* property = m_realProperties.At(i);
+        const std::vector<float>* values = property ? property->m_realValues.get() : nullptr;
+        if (values && values != m_porv.get() && values->size() != active)
+            return wrong(m_realProperties.KeyAt(i), values->size(), active);
+    }
+    for (std::size_t i = 0; i < m_intProperties.Size(); ++i) {
+        const tlvGeologicalProperty* property = m_intProperties.At(i);
+        const std::vector<int32_t>* values = property ? property->m_intValues.get() : nullptr;
+        if (values && values->size() != active)
+            return wrong(m_intProperties.KeyAt(i), values->size(), active);
     }
     return 0;
 }

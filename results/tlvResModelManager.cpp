@@ -32,9 +32,12 @@ int tlvResModelManager::OpenCase(const std::string& path, unsigned char unified,
 }
 
 int tlvResModelManager::LoadCase(const std::string& path, unsigned char unified, const std::string& options,
-                                 const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model)
+                                 const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model,
+                                 std::vector<std::string>* report)
 {
     model.reset();
+    if (report)
+        report->clear();
     // Only an extension of the file name goes; a point in a folder name stays.
     const std::string base = talven::utils::StripExtension(path);
 
@@ -53,8 +56,11 @@ int tlvResModelManager::LoadCase(const std::string& path, unsigned char unified,
     int code = 0;
     try {
         code = files.Build(base, options, stepNumbers, numberLimit, missLimit);
+        if (code == -109 || code == -110)
+            loading->m_loadReport.Add(files.m_missingFile + ": no such file");
     } catch (const std::bad_alloc&) {
         code = kResultOutOfMemory;
+        loading->m_loadReport.Add("out of memory while listing the case's files");
     }
     if (code == 0) {
         code = loading->LoadAllFiles();
@@ -69,6 +75,8 @@ int tlvResModelManager::LoadCase(const std::string& path, unsigned char unified,
             m_loadingModel = nullptr;
         }
     }
+    if (report)
+        *report = loading->m_loadReport.Lines();
     if (code != 0)
         return code;
     loading->SetCasePath(base);

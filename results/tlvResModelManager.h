@@ -30,9 +30,11 @@ public:
                  const std::vector<int>& stepNumbers, int* newId = nullptr);
     // Builds the file set of a new case from the path's base and loads it into an object of its
     // own, handed back in model without being registered. 0, or -109, -110 or the load's code
-    // (model then null: the failed case is released at once).
+    // (model then null: the failed case is released at once). report, when given, gets what the
+    // load found wrong, a line per file and finding, whether the load succeeded or not.
     int LoadCase(const std::string& path, unsigned char unified, const std::string& options,
-                 const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model);
+                 const std::vector<int>& stepNumbers, std::unique_ptr<tlvReservoirModel>& model,
+                 std::vector<std::string>* report = nullptr);
     // Gives a loaded case its display name from the load counts (CASE, CASE(1), ...) and
     // registers it. Always 0.
     int RegisterCase(std::unique_ptr<tlvReservoirModel> model, int* newId = nullptr);

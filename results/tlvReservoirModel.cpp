@@ -31,9 +31,11 @@ int tlvReservoirModel::LoadAllFiles()
         code = LoadSteps();
     } catch (const std::bad_alloc&) {
         code = kResultOutOfMemory;
+        m_loadReport.Add("out of memory while reading");
     } catch (const std::exception& error) {
         std::cout << ">>> ERROR: " << error.what() << std::endl;
         code = kEclRecordCorrupt;
+        m_loadReport.Add(std::string("cannot be read: ") + error.what());
     }
     if (m_stream.is_open())
         CloseStream(m_stream);
@@ -46,6 +48,7 @@ void tlvReservoirModel::ResetParts()
     m_summary.reset();
     m_solution.reset();
     m_streamLines.reset();
+    m_loadReport.Clear();
 }
 
 int tlvReservoirModel::LoadSteps()
@@ -82,18 +85,31 @@ int tlvReservoirModel::LoadGrid()
         return 0;
     m_geologicalModel = std::make_shared<tlvGeologicalModel>();
     SetLoadingFileName(files.m_gridFile);
+    m_loadReport.SetFile(files.m_gridFile);
     if (OpenStream(files.m_gridFile, m_stream) != 0)
-        return -1;
+        return CannotOpen();
     int code = 0;
+    std::string reason;
     if (files.m_gridKind == 1) {
-        code = m_geologicalModel->ReadEgrid(m_stream);
-        if (code == 0)
+        code = m_geologicalModel->ReadEgrid(m_stream, &reason);
+        if (code == 0) {
             code = m_geologicalModel->BuildCellGeometry();
+            if (code != 0)
+                reason = "COORD or ZCORN does not fit the grid dimensions";
+        }
     } else {
-        code = m_geologicalModel->ReadGrid(m_stream);
+        code = m_geologicalModel->ReadGrid(m_stream, &reason);
     }
     CloseStream(m_stream);
+    if (code != 0)
+        m_loadReport.Add(reason);
     return code;
+}
+
+int tlvReservoirModel::CannotOpen()
+{
+    m_loadReport.Add("cannot be opened (missing, not a regular file, or not readable)");
+    return -1;
 }
 
 int tlvReservoirModel::LoadInit()
@@ -102,10 +118,14 @@ int tlvReservoirModel::LoadInit()
     if (!files.HasKind(tlvEclResultFile::InitKind) || files.m_initFile.empty())
         return 0;
     SetLoadingFileName(files.m_initFile);
+    m_loadReport.SetFile(files.m_initFile);
     if (OpenStream(files.m_initFile, m_stream) != 0)
-        return -1;
-    const int code = m_geologicalModel->ReadInit(m_stream);
+        return CannotOpen();
+    std::string reason;
+    const int code = m_geologicalModel->ReadInit(m_stream, &reason);
     CloseStream(m_stream);
+    if (code != 0)
+        m_loadReport.Add(reason);
     return code;
 }
 
@@ -115,8 +135,18 @@ int tlvReservoirModel::LoadActiveCells()
     if (!files.HasKind(tlvEclResultFile::GridKind) || !files.HasKind(tlvEclResultFile::InitKind))
         return 0;
     SetLoadingFileName("Compute active&inactive cell index");
-    if (const int code = m_geologicalModel->ComputeActiveCells())
+    std::string reason;
+    m_loadReport.SetFile(files.m_initFile);
+    if (const int code = m_geologicalModel->ComputeActiveCells()) {
+        m_loadReport.SetFile(files.m_gridFile);
+        m_loadReport.Add(code == -114 ? "no grid dimensions of 1 or more" : "ACTNUM does not hold one value per cell");
         return code;
+    }
+    // An array of another length (a local grid's, or one cut short) is not the main grid's.
+    if (const int code = m_geologicalModel->CheckInitArrayLengths(&reason)) {
+        m_loadReport.Add(reason);
+        return code;
+    }
     SetLoadingFileName("Post process for GRID reading.");
     return m_geologicalModel->ListActiveCells();
 }

@@ -3,6 +3,7 @@
 #include "results/tlvEclResultFile.h"
 #include "results/tlvEclStreamLineResult.h"
 #include "results/tlvGeologicalModel.h"
+#include "results/tlvLoadReport.h"
 #include "results/tlvSolutionResult.h"
 #include "results/tlvSummaryResult.h"
 #include "util/tlvSimulationDateTime.h"
@@ -58,6 +59,8 @@ private:
     int LoadStreamlines();
     int LoadAllocations();
     int ReadRunSummary(const std::string& path);
+    // Reports that the current file cannot be opened; -1.
+    int CannotOpen();
     void CollectRestartDates(std::vector<tlvSimulationDateTime>& dates) const;
     void CollectStreamlineDates(std::vector<tlvSimulationDateTime>& dates) const;
 
@@ -73,6 +76,8 @@ public:
     std::shared_ptr<tlvSummaryResult> m_summary;
     std::shared_ptr<tlvSolutionResult> m_solution;
     std::shared_ptr<tlvEclStreamLineResult> m_streamLines;
+    // What the last load found wrong in the files, for the output pane.
+    tlvLoadReport m_loadReport;
 
 private:
     std::ifstream m_stream;

@@ -30,7 +30,6 @@ TEST(EgridReader, ReadsHeadersArraysAndUnitCodes)
     w.Strings("GRIDUNIT", {"FIELD"});
     BoxGrid grid(2, 1, 1);
     grid.WriteEgridRecords(w);
-    w.Ints("ENDGRID", {});
 
     tlvGeologicalModel model;
     ASSERT_EQ(model.ReadEgrid(file), 0);
@@ -107,13 +106,16 @@ TEST(EgridReader, EndLgrInTheMainGridIsAnError)
     EXPECT_EQ(model.ReadEgrid(file), -103);
 }
 
-TEST(EgridReader, UnreadableRecordTypeEndsTheRead)
+// A record of a type the reader does not read (long names of a newer simulator) is passed over.
+TEST(EgridReader, UnreadableRecordTypesArePassedOver)
 {
     std::stringstream file;
     EclRecordWriter w(file);
     w.Strings("LONGNAME", {"A_NAME_LONGER_THAN_8"}, "C056", 56);
+    BoxGrid(2, 1, 1).WriteEgridRecords(w);
     tlvGeologicalModel model;
-    EXPECT_EQ(model.ReadEgrid(file), -102);
+    EXPECT_EQ(model.ReadEgrid(file), 0);
+    EXPECT_EQ(model.m_nx, 2);
 }
 
 TEST(EgridReader, HeadersTooShortOrOfTheWrongTypeAreCorrupt)
@@ -278,6 +280,7 @@ TEST(InitReader, HeaderLengthDecidesTimeOfDay)
         std::stringstream file;
         EclRecordWriter w(file);
         w.Ints("INTEHEAD", head);
+        w.Floats("PORV", {1.0f});
         tlvGeologicalModel model;
         ASSERT_EQ(model.ReadInit(file), 0);
         EXPECT_EQ(model.m_startDate.m_hour, hour) << length;

@@ -41,8 +41,9 @@ void BoxGrid::WriteEgridRecords(testsupport::EclRecordWriter& writer) const
     writer.Ints("GRIDHEAD", head);
     writer.Floats("COORD", coord);
     writer.Floats("ZCORN", zcorn);
-    if (!actnum.empty())
-        writer.Ints("ACTNUM", actnum);
+    // A declared grid always carries its ACTNUM (all active when none is given) and its ENDGRID.
+    writer.Ints("ACTNUM", actnum.empty() ? std::vector<int32_t>(std::size_t(CellCount()), 1) : actnum);
+    writer.Ints("ENDGRID", {});
 }
 
 std::vector<int32_t> InteHead(int phase, int year, int month, int day)

@@ -1,5 +1,6 @@
 set(RESULTS_TESTS_GRID
   CaseOpenTest.cpp
+  DamagedRealFilesTest.cpp
   CellGeometryTest.cpp
   CellPointsTest.cpp
   GridReadersTest.cpp

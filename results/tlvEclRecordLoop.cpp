@@ -1,0 +1,59 @@
+#include "results/tlvEclRecordLoop.h"
+
+tlvEclRecordLoop::tlvEclRecordLoop(std::istream& in, tlvEclDataItem& item) : m_in(in), m_item(item)
+{
+    const std::streampos start = m_in.tellg();
+    m_offset = m_goodBytes = start < 0 ? 0 : int64_t(start);
+}
+
+bool tlvEclRecordLoop::Next()
+{
+    while (!m_done) {
+        const std::streampos start = m_in.tellg();
+        m_offset = start < 0 ? -1 : int64_t(start);
+        const int code = m_item.ReadRecord(m_in);
+        if (code == kEclRecordCorrupt) {
+            m_done = true;
+            m_code = code;
+            // The reader's text is "record 'KEY': why"; the offset goes after the keyword.
+            std::string why = m_item.GetLastError();
+            const std::size_t colon = why.find("': ");
+            std::string keyword;
+            if (why.rfind("record '", 0) == 0 && colon != std::string::npos) {
+                keyword = why.substr(8, colon - 8);
+                why = why.substr(colon + 3);
+            }
+            m_reason = DescribeRecord(keyword, m_offset, why);
+            return false;
+        }
+        const std::streampos end = m_in.tellg();
+        if (end >= 0)
+            m_goodBytes = int64_t(end);
+        if (code == 0 && m_item.m_keyword.empty() && m_in.eof()) {
+            m_done = true; // clean end: no byte of a further header
+            return false;
+        }
+        if (code == 0 && !m_item.m_keyword.empty())
+            return true;
+        // A record whose type the item does not read, or a blank keyword: its data was skipped.
+    }
+    return false;
+}
+
+int tlvEclRecordLoop::Fail(int code, const std::string& why)
+{
+    // After a clean end the fault is what the file lacks, found where it ends.
+    m_reason = m_done && m_code == 0 ? "file ends at byte " + std::to_string(m_goodBytes) + ": " + why
+                                     : DescribeRecord(m_item.m_keyword, m_offset, why);
+    m_done = true;
+    m_code = code;
+    return code;
+}
+
+std::string DescribeRecord(const std::string& keyword, int64_t offset, const std::string& why)
+{
+    std::string text = "record '" + keyword + "'";
+    if (offset >= 0)
+        text += " at byte " + std::to_string(offset);
+    return text + ": " + why;
+}

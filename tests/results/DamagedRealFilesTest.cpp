@@ -1,0 +1,220 @@
+// Damage by class over real result files: every cut at and inside a record, an empty file,
+// dropped and swapped records, element counts of 2^31-1 and -1. Each open either fails with a
+// code and a report naming the file, or keeps exactly the undamaged file's figures for what it
+// keeps; never a success with other figures.
+
+#include "results/ResultsApi.h"
+#include "results/tlvReservoirModel.h"
+#include "tests/support/SharedData.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+int32_t BigEndianAt(const std::string& bytes, std::size_t at)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return int32_t((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
+}
+
+void SetBigEndian(std::string& bytes, std::size_t at, int32_t value)
+{
+    const auto v = uint32_t(value);
+    for (int b = 0; b < 4; ++b)
+        bytes[at + std::size_t(b)] = char((v >> (24 - 8 * b)) & 0xff);
+}
+
+struct Span {
+    std::size_t begin, end;
+    std::string keyword;
+};
+
+// The records of a sound file, each from its header to the end of its last data block.
+std::vector<Span> RecordSpans(const std::string& bytes)
+{
+    std::vector<Span> spans;
+    std::size_t at = 0;
+    while (at + 24 <= bytes.size()) {
+        Span span{at, at + 24, bytes.substr(at + 4, 8)};
+        span.keyword.erase(span.keyword.find_last_not_of(' ') + 1);
+        const int64_t count = BigEndianAt(bytes, at + 12);
+        const std::string type = bytes.substr(at + 16, 4);
+        const int64_t size = type == "DOUB" || type == "CHAR" ? 8 : type.rfind("C0", 0) == 0 ? std::stoi(type.substr(1)) : 4;
+        for (int64_t left = type == "MESS" ? 0 : count; left > 0;) {
+            const int32_t marker = BigEndianAt(bytes, span.end);
+            span.end += std::size_t(marker) + 8;
+            left -= marker / size;
+        }
+        spans.push_back(span);
+        at = span.end;
+    }
+    return spans;
+}
+
+struct Damage {
+    std::string name;
+    std::string bytes;
+};
+
+// Every class of damage, at every stride-th record.
+std::vector<Damage> DamagesOf(const std::string& bytes, std::size_t stride = 1)
+{
+    const std::vector<Span> spans = RecordSpans(bytes);
+    std::vector<Damage> damages{{"empty file", ""}};
+    for (std::size_t i = 0; i < spans.size(); i += stride) {
+        const Span& s = spans[i];
+        const std::string at = " record " + std::to_string(i) + " " + s.keyword;
+        if (i + 1 < spans.size())
+            damages.push_back({"cut after" + at, bytes.substr(0, s.end)});
+        damages.push_back({"cut in header of" + at, bytes.substr(0, s.begin + 10)});
+        if (s.end - s.begin > 24)
+            damages.push_back({"cut in data of" + at, bytes.substr(0, (s.begin + 24 + s.end) / 2)});
+        std::string dropped = bytes;
+        dropped.erase(s.begin, s.end - s.begin);
+        damages.push_back({"dropped" + at, dropped});
+        if (i + 1 < spans.size()) {
+            const Span& t = spans[i + 1];
+            damages.push_back({"swapped with next" + at, bytes.substr(0, s.begin) + bytes.substr(t.begin, t.end - t.begin) +
+                                                             bytes.substr(s.begin, s.end - s.begin) + bytes.substr(t.end)});
+        }
+        for (const int32_t count : {int32_t(2147483647), int32_t(-1)}) {
+            std::string changed = bytes;
+            SetBigEndian(changed, s.begin + 12, count);
+            damages.push_back({"count " + std::to_string(count) + " in" + at, changed});
+        }
+    }
+    return damages;
+}
+
+// A copy of a real case's files in a folder of its own, opened with the given letters.
+class DamagedRealFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SHARED_DATA();
+        m_source = testsupport::SharedDataDir() / "cases" / "spe1";
+        for (const auto& entry : fs::directory_iterator(m_source))
+            fs::copy_file(entry.path(), m_dir.Path() / entry.path().filename());
+    }
+
+    fs::path File(const std::string& extension) const { return m_dir.Path() / ("SPE1CASE1" + extension); }
+
+    int Open(const std::string& letters, std::unique_ptr<tlvReservoirModel>& model, std::vector<std::string>& report)
+    {
+        testing::internal::CaptureStdout();
+        const int code = LoadModel(File(".DATA").string(), 1, letters, {}, model, &report);
+        testing::internal::GetCapturedStdout();
+        return code;
+    }
+
+    // Opens the case once sound and once for every damage of the file; a success must pass
+    // same(sound, damaged), a failure must name the file in the report.
+    void CheckEveryDamage(const std::string& extension, const std::string& letters, std::size_t stride,
+                          const std::function<void(const tlvReservoirModel&, const tlvReservoirModel&,
+                                                   const std::vector<std::string>&, const std::string&)>& same)
+    {
+        std::unique_ptr<tlvReservoirModel> sound;
+        std::vector<std::string> report;
+        ASSERT_EQ(Open(letters, sound, report), 0);
+        EXPECT_TRUE(report.empty()) << report.front();
+        const std::string original = ReadAll(File(extension));
+        int failed = 0, kept = 0;
+        for (const Damage& damage : DamagesOf(original, stride)) {
+            WriteAll(File(extension), damage.bytes);
+            std::unique_ptr<tlvReservoirModel> model;
+            const int code = Open(letters, model, report);
+            if (code != 0) {
+                ++failed;
+                EXPECT_LT(code, 0) << damage.name;
+                ASSERT_FALSE(report.empty()) << damage.name;
+                EXPECT_NE(report.front().find(File(extension).string()), std::string::npos)
+                    << damage.name << ": " << report.front();
+            } else {
+                ++kept;
+                ASSERT_NE(model, nullptr);
+                same(*sound, *model, report, damage.name);
+            }
+        }
+        WriteAll(File(extension), original);
+        EXPECT_GT(failed, 0);
+        std::cout << extension << ": " << failed << " damaged copies failed, " << kept << " kept figures\n";
+    }
+
+    fs::path m_source;
+    testsupport::TempDir m_dir{"damaged"};
+};
+
+// The grid and its static properties: what a kept copy holds equals the sound file's.
+void SameGrid(const tlvReservoirModel& sound, const tlvReservoirModel& damaged, const std::vector<std::string>&,
+              const std::string& name)
+{
+    const tlvGeologicalModel& a = *sound.m_geologicalModel;
+    const tlvGeologicalModel& b = *damaged.m_geologicalModel;
+    ASSERT_EQ(std::vector<int>({a.m_nx, a.m_ny, a.m_nz}), std::vector<int>({b.m_nx, b.m_ny, b.m_nz})) << name;
+    EXPECT_EQ(a.m_activeList, b.m_activeList) << name;
+    EXPECT_EQ(*a.m_actnum, *b.m_actnum) << name;
+    EXPECT_EQ(a.m_startDate.ToString(), b.m_startDate.ToString()) << name;
+    std::vector<double> cornersA, cornersB;
+    a.GetCellPointCoordinates(cornersA);
+    b.GetCellPointCoordinates(cornersB);
+    EXPECT_EQ(cornersA, cornersB) << name;
+    std::vector<std::string> names;
+    b.GetRealPropertyNames(names);
+    for (const std::string& property : names) {
+        const tlvGeologicalProperty* kept = a.FindRealProperty(property);
+        ASSERT_NE(kept, nullptr) << name << " " << property;
+        EXPECT_EQ(*kept->m_realValues, *b.FindRealProperty(property)->m_realValues) << name << " " << property;
+    }
+    b.GetIntPropertyNames(names);
+    for (const std::string& property : names) {
+        const tlvGeologicalProperty* kept = a.FindIntProperty(property);
+        ASSERT_NE(kept, nullptr) << name << " " << property;
+        EXPECT_EQ(*kept->m_intValues, *b.FindIntProperty(property)->m_intValues) << name << " " << property;
+    }
+}
+
+} // namespace
+
+TEST_F(DamagedRealFiles, EgridDamageFailsOrKeepsTheGrid)
+{
+    CheckEveryDamage(".EGRID", "ei", 1, SameGrid);
+}
+
+TEST_F(DamagedRealFiles, InitDamageFailsOrKeepsTheProperties)
+{
+    CheckEveryDamage(".INIT", "ei", 1, SameGrid);
+}
+
+// A folder where the INIT should be is no file to read.
+TEST_F(DamagedRealFiles, AFolderInPlaceOfAFileFailsTheOpen)
+{
+    fs::remove(File(".INIT"));
+    fs::create_directory(File(".INIT"));
+    std::unique_ptr<tlvReservoirModel> model;
+    std::vector<std::string> report;
+    EXPECT_EQ(Open("ei", model, report), -1);
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report[0], File(".INIT").string() + ": cannot be opened (missing, not a regular file, or not readable)");
+}
