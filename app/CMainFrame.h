@@ -139,6 +139,8 @@ public:
     std::atomic<unsigned char> m_loadDone{0};
     // The case a loader built, handed over with the done flag and registered by the timer.
     std::unique_ptr<tlvReservoirModel> m_loadedModel;
+    // What the loader's readers found wrong in the files, a line each, for the output pane.
+    std::vector<std::string> m_loadReport;
     std::shared_ptr<std::thread> m_loadThread;
     // Timer 1 of the frame: polls the loader every 300 ms.
     QTimer* m_loadTimer = nullptr;

@@ -1,6 +1,7 @@
 // Result loading: the load commands, the loader thread and the timer that watches it.
 
 #include "app/CMainFrame.h"
+#include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
 #include "dialogs/uiDlgFileSelection.h"
@@ -36,16 +37,22 @@ QString AskOpenFileName(const char* filter)
 // reads with acquire ordering. The timer registers the case on the UI thread, so the current
 // case changes only there.
 void LoadCaseThreadProc(std::string path, unsigned char unified, std::string letters, std::vector<int> steps,
-                        std::unique_ptr<tlvReservoirModel>* model, int* result, std::atomic<unsigned char>* done)
+                        std::unique_ptr<tlvReservoirModel>* model, std::vector<std::string>* report, int* result,
+                        std::atomic<unsigned char>* done)
 {
-    *result = LoadModel(path, unified, letters, steps, *model);
+    *result = LoadModel(path, unified, letters, steps, *model, report);
     done->store(1, std::memory_order_release);
 }
 
-void LoadRsmThreadProc(std::string path, std::unique_ptr<tlvReservoirModel>* model, int* result,
-                       std::atomic<unsigned char>* done)
+void LoadRsmThreadProc(std::string path, std::unique_ptr<tlvReservoirModel>* model, std::vector<std::string>* report,
+                       int* result, std::atomic<unsigned char>* done)
 {
     *result = LoadRsmModel(path, *model);
+    report->clear();
+    if (*result == -1)
+        report->push_back(path + ": cannot be opened");
+    else if (*result != 0)
+        report->push_back(path + ": not a run summary that can be read");
     done->store(1, std::memory_order_release);
 }
 
@@ -81,8 +88,8 @@ void CMainFrame::OnBtnOpenData()
     m_kqConnPath = dialog.m_kqConnPath;
 
     StartLoader([path = path.toStdString(), unified = dialog.m_unified, letters = dialog.m_options, steps,
-                 model = &m_loadedModel](int* result, std::atomic<unsigned char>* done) {
-        LoadCaseThreadProc(path, unified, letters, steps, model, result, done);
+                 model = &m_loadedModel, report = &m_loadReport](int* result, std::atomic<unsigned char>* done) {
+        LoadCaseThreadProc(path, unified, letters, steps, model, report, result, done);
     });
 }
 
@@ -115,8 +122,9 @@ void CMainFrame::LoadResultFiles(const std::string& letters)
     const std::string path = chosen.toStdString();
 
     if (rsm) {
-        StartLoader([path, model = &m_loadedModel](int* result, std::atomic<unsigned char>* done) {
-            LoadRsmThreadProc(path, model, result, done);
+        StartLoader([path, model = &m_loadedModel, report = &m_loadReport](int* result,
+                                                                           std::atomic<unsigned char>* done) {
+            LoadRsmThreadProc(path, model, report, result, done);
         });
         return;
     }
@@ -125,8 +133,9 @@ void CMainFrame::LoadResultFiles(const std::string& letters)
         platform::MessageBox(Utf8("结果格式是 UNIFOUT（统一文件输出） 还是 MULTIOUT（多文件输出） ？ (OK为UNIFOUT)"),
                              QString(), platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes)
         unified = 1;
-    StartLoader([path, unified, letters, model = &m_loadedModel](int* result, std::atomic<unsigned char>* done) {
-        LoadCaseThreadProc(path, unified, letters, {}, model, result, done);
+    StartLoader([path, unified, letters, model = &m_loadedModel, report = &m_loadReport](
+                    int* result, std::atomic<unsigned char>* done) {
+        LoadCaseThreadProc(path, unified, letters, {}, model, report, result, done);
     });
 }
 
@@ -145,8 +154,9 @@ bool CMainFrame::ReloadCase(int caseId, std::function<void(int)> done)
     m_reloadModel = fresh;
     m_reloadCaseId = caseId;
     m_reloadDone = std::move(done);
-    StartLoader([fresh](int* result, std::atomic<unsigned char>* finished) {
+    StartLoader([fresh, report = &m_loadReport](int* result, std::atomic<unsigned char>* finished) {
         *result = fresh->LoadAllFiles();
+        *report = fresh->m_loadReport.Lines();
         finished->store(1, std::memory_order_release);
     });
     return true;
@@ -159,6 +169,7 @@ void CMainFrame::StartLoader(std::function<void(int*, std::atomic<unsigned char>
         m_loadThread->join();
     m_loadResult = -1;
     m_loadedModel.reset();
+    m_loadReport.clear();
     m_loadDone.store(0, std::memory_order_relaxed);
     m_loadThread = std::make_shared<std::thread>(std::move(proc), &m_loadResult, &m_loadDone);
     m_loadProgress = 0;
@@ -196,6 +207,11 @@ void CMainFrame::OnTimer(int timerId)
     if (m_loadResult == 0 && m_loadedModel)
         m_loadResult = RegisterModel(std::move(m_loadedModel));
     const int result = m_loadResult;
+    // What the readers found wrong goes to the output pane, for a failed load beside its code.
+    if (result < 0 && !m_reloadModel)
+        m_wndOutput->AddMessage(QString::asprintf("打开文件错误，返回值=%d", result));
+    for (const std::string& line : m_loadReport)
+        m_wndOutput->AddMessage(QString::fromStdString(line));
     if (m_reloadModel) {
         FinishReload(result);
     } else if (result < 0) {

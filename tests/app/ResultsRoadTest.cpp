@@ -230,6 +230,31 @@ TEST_F(RoadTest, AFailedLoadShowsItsCodeAndLeavesTheTreeAlone)
     EXPECT_EQ(Frame().GetWorkSpace().GetTree()->topLevelItemCount(), 0);
     // The request for feature-model files went with the failed load.
     EXPECT_EQ(Frame().m_loadKqGrid, 0);
+    // The output pane has the code and the file that was missing.
+    const QStringList rows = OutputRows();
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], QString::asprintf("打开文件错误，返回值=%d", code));
+    EXPECT_TRUE(rows[1].contains("EMPTY.") && rows[1].contains("no such file")) << rows[1].toStdString();
+}
+
+// A damaged result file fails the load; the output pane names the file, the record and where.
+TEST_F(RoadTest, AFailedLoadNamesTheDamagedFileAndWhyInTheOutputPane)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path dir(folder.path().toStdString());
+    const std::filesystem::path source = testsupport::FixtureDir() / "cp3x2x2";
+    for (const auto& entry : std::filesystem::directory_iterator(source))
+        std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+    // Cut the INIT inside its second record.
+    std::filesystem::resize_file(dir / "CP3X2X2.INIT", 24 + 411 * 4 + 8 + 24 + 10);
+    const int code = LoadCase(dir / "CP3X2X2.DATA");
+    EXPECT_EQ(code, -125);
+    const QStringList rows = OutputRows();
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], QString::asprintf("打开文件错误，返回值=%d", code));
+    EXPECT_TRUE(rows[1].contains("CP3X2X2.INIT: record 'LOGIHEAD' at byte 1676")) << rows[1].toStdString();
+    EXPECT_EQ(Frame().GetWorkSpace().GetTree()->topLevelItemCount(), 0);
 }
 
 TEST_F(RoadTest, SingleKindLoadsAskTheOutputFormOnlyForSummaryAndStreamlines)

@@ -40,15 +40,6 @@ QAction* FindAction(QMenu& menu, int id)
     return nullptr;
 }
 
-QStringList OutputRows(CMainFrame& frame)
-{
-    QStringList rows;
-    kit::ReportList* list = frame.GetOutputBar().GetMessageList();
-    for (int i = 0; i < list->GetItemCount(); ++i)
-        rows << list->GetItemText(i, 1);
-    return rows;
-}
-
 } // namespace
 
 TEST(TreeKeyRegistry, HandsOutIdsThatNeverRepeatAndKeepsKeysWhole)
@@ -152,7 +143,7 @@ TEST_F(ResultsTreeTest, GridMapCommandOpensTheSelectedPropertyAndWritesItsKey)
     EXPECT_TRUE(Run(IDC_BTN_PLOTGRIDMAP));
     ASSERT_EQ(Frame().GetChildren().size(), 1u);
     EXPECT_EQ(GetActivePlotDoc()->m_propertyName, "PORO");
-    EXPECT_EQ(OutputRows(Frame()).back().toStdString(), SimKey(m_caseId, 3, "GEOGRID@INITPROP@PORO"));
+    EXPECT_EQ(OutputRows().back().toStdString(), SimKey(m_caseId, 3, "GEOGRID@INITPROP@PORO"));
 
     // A heading opens nothing, a summary item is no grid property.
     SelectOnly(Item(2, "GEOGRID@INITPROP"));
@@ -176,7 +167,7 @@ TEST_F(ResultsTreeTest, SummarySelectionsKeepOnlyVectorsAndNameTheRest)
     std::vector<talven::utils::tlvTreeItemData> curves;
     EXPECT_EQ(Frame().CollectSelectedCurves(curves), 2);
     EXPECT_EQ(curves[0].m_name, talven::utils::tlvTreeItemData(Pane().GetItemKey(well->child(0)), "@").m_name);
-    EXPECT_EQ(OutputRows(Frame()), (QStringList{"PROD", "WELLS"}));
+    EXPECT_EQ(OutputRows(), (QStringList{"PROD", "WELLS"}));
 
     // A double-click on a summary heading alone finds no curve and says so.
     EXPECT_TRUE(DoubleClick(Item(3, "SUMMARY@GROUPS")));

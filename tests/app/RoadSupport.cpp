@@ -1,10 +1,12 @@
 #include "tests/app/RoadSupport.h"
 
+#include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
 #include "dialogs/uiDlgFileSelection.h"
 #include "canvas/tlvPlotGrid2D.h"
 #include "kit/ExtendedTree.h"
+#include "kit/ReportList.h"
 #include "kit/RibbonStatusBar.h"
 #include "util/TreeItemKey.h"
 
@@ -71,6 +73,15 @@ int RoadTest::LoadCase(const std::filesystem::path& path)
 std::string RoadTest::PaneText() const
 {
     return Frame().GetStatusBar().GetPaneText(IDC_PANE_INFO).toStdString();
+}
+
+QStringList RoadTest::OutputRows() const
+{
+    QStringList rows;
+    kit::ReportList* list = Frame().GetOutputBar().GetMessageList();
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        rows << list->GetItemText(i, 1);
+    return rows;
 }
 
 int RoadTest::Progress() const

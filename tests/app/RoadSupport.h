@@ -32,6 +32,8 @@ protected:
     int LoadCase(const std::filesystem::path& path);
 
     std::string PaneText() const;
+    // The texts of the output pane's message list, in order.
+    QStringList OutputRows() const;
     int Progress() const;
     QTreeWidgetItem* TreeItem(const std::string& key) const;
     // Selects exactly this item of the results tree.
