@@ -61,6 +61,12 @@ void WriteSlnSteps(std::ostream& out, const std::vector<SlnStep>& steps)
             writer.Ints("ID_BEG", begins);
             writer.Ints("ID_END", ends);
             writer.Doubles("PFRACWAT", fractions);
+            for (size_t f = 0; !strips.empty() && f < strips.front().fractions.size(); ++f) {
+                std::vector<double> values;
+                for (const SlnStrip& strip : strips)
+                    values.push_back(f < strip.fractions.size() ? strip.fractions[f].second : 0.0);
+                writer.Doubles(strips.front().fractions[f].first, values);
+            }
             WriteConcatenated<double>(writer, "TIME_BEG", strips, [](const SlnStrip& s) -> auto& { return s.timeBegin; });
             WriteConcatenated<double>(writer, "TIME_END", strips, [](const SlnStrip& s) -> auto& { return s.timeEnd; });
             WriteConcatenated<double>(writer, "FLOWAT", strips, [](const SlnStrip& s) -> auto& { return s.flowWater; });

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -17,6 +18,9 @@ struct SlnStrip {
     std::vector<int32_t> cells;                       // per segment
     std::vector<double> swat, sgas, pressure;         // per segment
     double pfracWater = 0.0;
+    // Further per-strip fraction records ("IFRACWAT" …), written in this order for every bank
+    // whose first strip names them.
+    std::vector<std::pair<std::string, double>> fractions;
 };
 
 struct SlnStep {
