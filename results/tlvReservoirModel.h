@@ -48,6 +48,35 @@ public:
                                const std::vector<tlvSimulationDateTime>& streamlineDates,
                                std::vector<std::string>& texts);
 
+    // Flow-field indices, added as restart properties per report time (codes in AnalysisCodes.h):
+    // the remaining-oil potential "SYYQL", the flow intensity "SDLXQDN" and its logarithm
+    // "SDLXQD", the class "BLLC" and the patch labels "SYYFSDL" (class 1) and "SYYFSDH" (class 3).
+    int ComputeOilPotential();
+    int ComputeFlowDynamics();
+    // Classes, then both patch labellings; the code of the classification.
+    int ComputeScalarField(double oilPotentialLimit, double intensityLimit);
+    int ComputeScalarFlowField(double oilPotentialLimit, double intensityLimit);
+    int ComputeFavourableRegions(double lowestClass, double highestClass, const std::string& name);
+
+    // Streamline-bundle arrays "LXSLL", "LXSQL", "LXSHYL" on every strip; flow selector 1
+    // "IFRACRES", 2 "IFRACOIL", any other "IFRACWAT".
+    int ComputeStreamlineFlows(int flowSelector);
+    // "LORZF", "LORZPHI" and "LORZCOEF" per report time, from the times of flight and RPORV.
+    int ComputeLorenzCurve();
+    // The curve of one report time into the three output properties (as long as TIME_END).
+    static int ComputeLorenzStep(double time, tlvSolutionProperty* timeBegin, tlvSolutionProperty* timeEnd,
+                                 tlvSolutionProperty* porevolume, tlvSolutionProperty* flowCapacity,
+                                 tlvSolutionProperty* storageCapacity, tlvSolutionProperty* coefficient);
+
+    // Area and perimeter of every patch of a label property in one layer (1-based) at one step;
+    // element 0 is the background. The vectors are only appended to.
+    int ComputeDispersity(const std::string& name, int layer, int stepIndex, std::vector<float>& areas,
+                          std::vector<float>& perimeters);
+    // Entropy weights of mean patch area, density and shape index over every step, and the
+    // weighted score per step; writes "all_ts.txt" beside the case's files.
+    int ComputeDispersityWeights(const std::string& name, int layer, std::vector<double>& weights,
+                                 std::vector<double>& scores, double minimumArea);
+
 private:
     int LoadSteps();
     void ResetParts();

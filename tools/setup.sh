@@ -9,7 +9,7 @@ packages=(
   libboost-all-dev libtinyxml2-dev libcgal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu adwaita-icon-theme
-  python3-opm-common libopm-simulators-bin
+  python3-opm-common libopm-simulators-bin python3-numpy python3-scipy
 )
 
 missing=()

@@ -1,0 +1,6 @@
+set(RESULTS_ANALYSIS
+  AnalysisCodes.h
+  tlvReservoirModelDispersity.cpp
+  tlvReservoirModelFlowField.cpp
+  tlvReservoirModelLorenz.cpp
+)

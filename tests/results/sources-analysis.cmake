@@ -1,0 +1,3 @@
+set(RESULTS_TESTS_ANALYSIS
+  AnalysisReferenceTest.cpp
+)
