@@ -64,8 +64,8 @@ double Divergence(const std::vector<double>& series)
 
 } // namespace
 
-int tlvReservoirModel::ComputeDispersity(const std::string& name, int layer, int stepIndex, std::vector<float>& areas,
-                                         std::vector<float>& perimeters)
+int tlvReservoirModel::ComputeDispersity(const std::string& name, int layer, int stepIndex,
+                                         std::vector<float>& areas, std::vector<float>& perimeters)
 {
     if (!m_geologicalModel)
         return kAnalysisNoGeologicalModel;
@@ -109,7 +109,8 @@ int tlvReservoirModel::ComputeDispersity(const std::string& name, int layer, int
                 areas.resize(label + 1, 0.0f);
                 perimeters.resize(label + 1, 0.0f);
             }
-            tlvCellGeometry& cell = *grid.m_gridGeometry->GetCell(int(first + std::size_t(i) + std::size_t(nx) * std::size_t(j)));
+            tlvCellGeometry& cell =
+                *grid.m_gridGeometry->GetCell(int(first + std::size_t(i) + std::size_t(nx) * std::size_t(j)));
             if (cell.m_points.size() < 4)
                 continue;
             const tlvPoint3f& c0 = cell.m_points[0];
@@ -142,8 +143,9 @@ int tlvReservoirModel::ComputeDispersity(const std::string& name, int layer, int
     return 0;
 }
 
-int tlvReservoirModel::ComputeDispersityWeights(const std::string& name, int layer, std::vector<double>& weights,
-                                                std::vector<double>& scores, double minimumArea)
+int tlvReservoirModel::ComputeDispersityWeights(const std::string& name, int layer,
+                                                std::vector<double>& weights, std::vector<double>& scores,
+                                                double minimumArea)
 {
     weights.clear();
     scores.clear();
@@ -191,7 +193,8 @@ int tlvReservoirModel::ComputeDispersityWeights(const std::string& name, int lay
     const std::vector<double> s = Normalised(shape, false);
     const double ea = Divergence(a), ed = Divergence(d), es = Divergence(s);
     const double total = ed + ea + es;
-    weights = {total == 0.0 ? 0.0 : ea / total, total == 0.0 ? 0.0 : ed / total, total == 0.0 ? 0.0 : es / total};
+    weights = {total == 0.0 ? 0.0 : ea / total, total == 0.0 ? 0.0 : ed / total,
+               total == 0.0 ? 0.0 : es / total};
     for (std::size_t m = 0; m < n; ++m)
         scores.push_back(weights[1] * d[m] + weights[0] * a[m] + weights[2] * s[m]);
     return 0;

@@ -26,7 +26,8 @@ std::size_t Count(tlvSolutionProperty* property)
 }
 
 // A new REAL property of count values for one report time.
-std::unique_ptr<tlvSolutionProperty> NewProperty(const std::string& name, std::size_t count, float value = 0.0f)
+std::unique_ptr<tlvSolutionProperty> NewProperty(const std::string& name, std::size_t count,
+                                                 float value = 0.0f)
 {
     auto property = std::make_unique<tlvSolutionProperty>();
     property->SetName(name);
@@ -124,7 +125,8 @@ int tlvReservoirModel::ComputeOilPotential()
             const float permeabilityFactor =
                 normaliser == 0.0f ? 0.0f : std::log(std::max(permx[i], 1.0f)) / normaliser;
             const float v = f * permeabilityFactor;
-            potential[i] = bo[i] == 0.0f ? 0.0f : ((((v * 100.0f) * dz[i]) * poro[i]) * 0.001f) * density[i] / bo[i];
+            potential[i] =
+                bo[i] == 0.0f ? 0.0f : ((((v * 100.0f) * dz[i]) * poro[i]) * 0.001f) * density[i] / bo[i];
         }
         output->AddProperty(t, std::move(property));
     }
@@ -141,7 +143,8 @@ int tlvReservoirModel::ComputeFlowDynamics()
     if (!poroProperty || !poroProperty->GetRealArray())
         return kAnalysisInitPropertyMissing;
     const bool layered = m_geologicalModel->m_nz >= 2;
-    const char* const names[] = {"FLOOILI+", "FLOOILJ+", "FLOWATI+", "FLOWATJ+", "RPORV", "FLOOILK+", "FLOWATK+"};
+    const char* const names[] = {"FLOOILI+", "FLOOILJ+", "FLOWATI+", "FLOWATJ+",
+                                 "RPORV",    "FLOOILK+", "FLOWATK+"};
     enum { OilI, OilJ, WaterI, WaterJ, PoreVolume, OilK, WaterK };
     tlvSolutionPropertyArray* inputs[7];
     for (int a = 0; a < 7; ++a) {
@@ -154,7 +157,8 @@ int tlvReservoirModel::ComputeFlowDynamics()
     for (const double t : times)
         for (int a = 0; a < 7; ++a)
             if (inputs[a] && (a < OilK || layered))
-                if (tlvSolutionProperty* property = inputs[a]->FindAtTime(t); property && Count(property) != n)
+                if (tlvSolutionProperty* property = inputs[a]->FindAtTime(t);
+                    property && Count(property) != n)
                     return kAnalysisInputMissing;
 
     tlvSolutionPropertyArray* logOutput = AddOrFind(*m_solution, kLogIntensity);
@@ -164,7 +168,8 @@ int tlvReservoirModel::ComputeFlowDynamics()
     for (const double t : times) {
         const std::vector<float>* at[7];
         for (int a = 0; a < 7; ++a) {
-            tlvSolutionProperty* property = inputs[a] && (a < OilK || layered) ? inputs[a]->FindAtTime(t) : nullptr;
+            tlvSolutionProperty* property =
+                inputs[a] && (a < OilK || layered) ? inputs[a]->FindAtTime(t) : nullptr;
             at[a] = property ? &Values(*property) : &zeros;
         }
         auto intensity = NewProperty(kIntensity, n);
@@ -211,7 +216,9 @@ int tlvReservoirModel::ComputeScalarFlowField(double oilPotentialLimit, double i
         tlvSolutionProperty* potential = potentials->FindAtTime(t);
         tlvSolutionProperty* intensity = intensities->FindAtTime(t);
         tlvSolutionProperty* flowClass = classes ? classes->FindAtTime(t) : nullptr;
-        if (potential && intensity && (Count(intensity) != Count(potential) || (classes && flowClass && Count(flowClass) != Count(potential))))
+        if (potential && intensity &&
+            (Count(intensity) != Count(potential) ||
+             (classes && flowClass && Count(flowClass) != Count(potential))))
             return kAnalysisInputMissing;
     }
     if (!classes) {
@@ -238,7 +245,8 @@ int tlvReservoirModel::ComputeScalarFlowField(double oilPotentialLimit, double i
     return 0;
 }
 
-int tlvReservoirModel::ComputeFavourableRegions(double lowestClass, double highestClass, const std::string& name)
+int tlvReservoirModel::ComputeFavourableRegions(double lowestClass, double highestClass,
+                                                const std::string& name)
 {
     if (!m_geologicalModel)
         return kAnalysisNoGeologicalModel;
@@ -269,7 +277,8 @@ int tlvReservoirModel::ComputeFavourableRegions(double lowestClass, double highe
     for (const double t : times) {
         tlvSolutionProperty* flowClass = classes->FindAtTime(t);
         tlvSolutionProperty* label = labels ? labels->FindAtTime(t) : nullptr;
-        if (flowClass && (int64_t(Count(flowClass)) <= largestIndex || (label && Count(label) != Count(flowClass))))
+        if (flowClass &&
+            (int64_t(Count(flowClass)) <= largestIndex || (label && Count(label) != Count(flowClass))))
             return kAnalysisInputMissing;
     }
     if (!labels) {

@@ -21,9 +21,12 @@ const char* const kLorenzCoefficient = "LORZCOEF";
 const char* FlowArrayName(int selector)
 {
     switch (selector) {
-    case 1: return "IFRACRES";
-    case 2: return "IFRACOIL";
-    default: return "IFRACWAT";
+    case 1:
+        return "IFRACRES";
+    case 2:
+        return "IFRACOIL";
+    default:
+        return "IFRACWAT";
     }
 }
 
@@ -43,7 +46,8 @@ double StepDays(const tlvSimulationDateTime& start, const tlvSimulationDateTime&
 
 // The strips of one well pair in one step: the distinct cells they cross (sorted, no repeats, so
 // the memory follows the cells crossed) and the sums over them.
-struct Bundle {
+struct Bundle
+{
     std::vector<int32_t> cells;
     double oilVolume = 0.0;
     double poreVolume = 0.0;
@@ -85,7 +89,8 @@ int tlvReservoirModel::ComputeStreamlineFlows(int flowSelector)
         stepTimes[s] = StepDays(grid.m_startDate, steps.At(s)->m_dateTime);
         tlvSolutionProperty* soil = oilSaturations ? oilSaturations->FindAtTime(stepTimes[s]) : nullptr;
         tlvSolutionProperty* rporv = poreVolumes ? poreVolumes->FindAtTime(stepTimes[s]) : nullptr;
-        if (soil && rporv && (soil->GetRealArray()->size() < activeCount || rporv->GetRealArray()->size() < activeCount))
+        if (soil && rporv &&
+            (soil->GetRealArray()->size() < activeCount || rporv->GetRealArray()->size() < activeCount))
             return kAnalysisInputMissing;
     }
 
@@ -136,7 +141,8 @@ int tlvReservoirModel::ComputeStreamlineFlows(int flowSelector)
             const std::vector<float>& so = *soil->GetRealArray();
             const std::vector<float>& pv = *rporv->GetRealArray();
             for (const int32_t g : bundle.cells) {
-                const int32_t a = std::size_t(g) < grid.m_activeMap.size() ? grid.m_activeMap[std::size_t(g)] : -1;
+                const int32_t a =
+                    std::size_t(g) < grid.m_activeMap.size() ? grid.m_activeMap[std::size_t(g)] : -1;
                 if (a < 0 || std::size_t(a) >= activeCount)
                     continue;
                 bundle.oilVolume += so[std::size_t(a)] * pv[std::size_t(a)];
@@ -203,9 +209,11 @@ int tlvReservoirModel::ComputeLorenzCurve()
     return 0;
 }
 
-int tlvReservoirModel::ComputeLorenzStep(double /*time*/, tlvSolutionProperty* timeBegin, tlvSolutionProperty* timeEnd,
-                                         tlvSolutionProperty* porevolume, tlvSolutionProperty* flowCapacity,
-                                         tlvSolutionProperty* storageCapacity, tlvSolutionProperty* coefficient)
+int tlvReservoirModel::ComputeLorenzStep(double /*time*/, tlvSolutionProperty* timeBegin,
+                                         tlvSolutionProperty* timeEnd, tlvSolutionProperty* porevolume,
+                                         tlvSolutionProperty* flowCapacity,
+                                         tlvSolutionProperty* storageCapacity,
+                                         tlvSolutionProperty* coefficient)
 {
     if (!timeBegin || !timeEnd || !porevolume || !flowCapacity || !storageCapacity || !coefficient)
         return kAnalysisInputMissing;
@@ -223,7 +231,8 @@ int tlvReservoirModel::ComputeLorenzStep(double /*time*/, tlvSolutionProperty* t
         tau[i] = end[i] + begin[i];
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return tau[a] < tau[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return tau[a] < tau[b]; });
 
     std::vector<float> phi(n), f(n);
     float storage = 0.0f, flow = 0.0f;
@@ -236,7 +245,8 @@ int tlvReservoirModel::ComputeLorenzStep(double /*time*/, tlvSolutionProperty* t
     }
     // Without pore volume or flow capacity the curve is undefined: the step keeps its zeros.
     const float totalStorage = phi[n - 1], totalFlow = f[n - 1];
-    if (totalStorage == 0.0f || totalFlow == 0.0f || !std::isfinite(totalStorage) || !std::isfinite(totalFlow))
+    if (totalStorage == 0.0f || totalFlow == 0.0f || !std::isfinite(totalStorage) ||
+        !std::isfinite(totalFlow))
         return 0;
     for (std::size_t k = 0; k < n; ++k) {
         phi[k] /= totalStorage;

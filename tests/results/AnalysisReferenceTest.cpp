@@ -23,7 +23,8 @@ constexpr double kIntensityLimit = -6.9;
 bool ReferenceAvailable()
 {
     return testsupport::OpmReadersAvailable() &&
-           std::system((std::string(testsupport::kSystemPython) + " -c 'import numpy' >/dev/null 2>&1").c_str()) == 0;
+           std::system(
+               (std::string(testsupport::kSystemPython) + " -c 'import numpy' >/dev/null 2>&1").c_str()) == 0;
 }
 
 // NAME STEP values... lines of the reference, keyed by name and 1-based step.
@@ -62,9 +63,9 @@ TEST(AnalysisReference, IndicesAndLorenzCurvesEqualTheReferenceAtEveryReportTime
     testsupport::TempDir dir;
     const std::string output = dir.File("reference.txt");
     const std::string command = std::string(testsupport::kSystemPython) + " " +
-                                testsupport::ShellQuote(ANALYSIS_REFERENCE_SCRIPT) + " " + testsupport::ShellQuote(base) +
-                                " " + std::to_string(kOilPotentialLimit) + " " + std::to_string(kIntensityLimit) + " " +
-                                testsupport::ShellQuote(output);
+                                testsupport::ShellQuote(ANALYSIS_REFERENCE_SCRIPT) + " " +
+                                testsupport::ShellQuote(base) + " " + std::to_string(kOilPotentialLimit) +
+                                " " + std::to_string(kIntensityLimit) + " " + testsupport::ShellQuote(output);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const auto reference = ReadReference(output);
 
@@ -88,16 +89,19 @@ TEST(AnalysisReference, IndicesAndLorenzCurvesEqualTheReferenceAtEveryReportTime
             ASSERT_EQ(values.size(), expected.size());
             for (size_t i = 0; i < values.size(); ++i) {
                 ASSERT_TRUE(std::isfinite(values[i])) << i;
-                EXPECT_LE(std::abs(values[i] - expected[i]), 1e-6 * std::max(std::abs(expected[i]), 1e-6)) << i;
+                EXPECT_LE(std::abs(values[i] - expected[i]), 1e-6 * std::max(std::abs(expected[i]), 1e-6))
+                    << i;
             }
         }
     }
     // The fixture shows every class and more than one patch of each favourable kind.
-    std::vector<float> classes = *model.m_solution->FindPropertyArray("BLLC")->FindAtTime(times[0])->GetRealArray();
+    std::vector<float> classes =
+        *model.m_solution->FindPropertyArray("BLLC")->FindAtTime(times[0])->GetRealArray();
     for (const float c : {1.0f, 2.0f, 3.0f, 4.0f})
         EXPECT_NE(std::find(classes.begin(), classes.end(), c), classes.end()) << c;
     if (withLabels) {
-        const std::vector<float>& low = *model.m_solution->FindPropertyArray("SYYFSDL")->FindAtTime(times[0])->GetRealArray();
+        const std::vector<float>& low =
+            *model.m_solution->FindPropertyArray("SYYFSDL")->FindAtTime(times[0])->GetRealArray();
         EXPECT_GE(*std::max_element(low.begin(), low.end()), 2.0f);
     }
     g_resModelManager = std::make_shared<tlvResModelManager>();

@@ -27,7 +27,8 @@ namespace {
 constexpr int kNx = 6, kNy = 5, kNz = 2;
 constexpr const char* kBase = "SLN6X5X2";
 
-struct Cell {
+struct Cell
+{
     int i, j, k; // 0-based
 };
 
@@ -63,13 +64,26 @@ const tlvEclDataItem* Find(const std::vector<tlvEclDataItem>& items, const std::
 void Write(testsupport::EclRecordWriter& writer, const tlvEclDataItem& item)
 {
     switch (item.m_typeCode) {
-    case tlvEclDataItem::kInte: writer.Ints(item.m_keyword, item.m_intValues); break;
-    case tlvEclDataItem::kLogi: writer.Ints(item.m_keyword, item.m_intValues, "LOGI"); break;
-    case tlvEclDataItem::kReal: writer.Floats(item.m_keyword, item.m_floatValues); break;
-    case tlvEclDataItem::kDoub: writer.Doubles(item.m_keyword, item.m_doubleValues); break;
-    case tlvEclDataItem::kChar: writer.Strings(item.m_keyword, item.m_stringValues); break;
-    case tlvEclDataItem::kMess: writer.Message(item.m_keyword); break;
-    default: throw std::runtime_error("unexpected record type of " + item.m_keyword);
+    case tlvEclDataItem::kInte:
+        writer.Ints(item.m_keyword, item.m_intValues);
+        break;
+    case tlvEclDataItem::kLogi:
+        writer.Ints(item.m_keyword, item.m_intValues, "LOGI");
+        break;
+    case tlvEclDataItem::kReal:
+        writer.Floats(item.m_keyword, item.m_floatValues);
+        break;
+    case tlvEclDataItem::kDoub:
+        writer.Doubles(item.m_keyword, item.m_doubleValues);
+        break;
+    case tlvEclDataItem::kChar:
+        writer.Strings(item.m_keyword, item.m_stringValues);
+        break;
+    case tlvEclDataItem::kMess:
+        writer.Message(item.m_keyword);
+        break;
+    default:
+        throw std::runtime_error("unexpected record type of " + item.m_keyword);
     }
 }
 
@@ -81,7 +95,24 @@ void WriteStepArrays(testsupport::EclRecordWriter& writer, int step, const std::
     std::array<std::vector<float>, 16> a;
     for (auto& v : a)
         v.resize(n);
-    enum { OilDen, Bo, Soil, OilKr, WatKr, OilVisc, WatVisc, OilI, OilJ, OilK, WatI, WatJ, WatK, Rporv, TBeg, TEnd };
+    enum {
+        OilDen,
+        Bo,
+        Soil,
+        OilKr,
+        WatKr,
+        OilVisc,
+        WatVisc,
+        OilI,
+        OilJ,
+        OilK,
+        WatI,
+        WatJ,
+        WatK,
+        Rporv,
+        TBeg,
+        TEnd
+    };
     for (size_t c = 0; c < n; ++c) {
         const int g = activeCells[c];
         const Cell p = CellOf(g);
@@ -113,7 +144,7 @@ void WriteStepArrays(testsupport::EclRecordWriter& writer, int step, const std::
         if (g == 9)
             a[TEnd][c] = 900.0f;
     }
-    const char* names[] = {"OIL_DEN",  "BO",       "SOIL",     "OILKR",    "WATKR", "OIL_VISC",
+    const char* names[] = {"OIL_DEN",  "BO",       "SOIL",     "OILKR",    "WATKR",    "OIL_VISC",
                            "WAT_VISC", "FLOOILI+", "FLOOILJ+", "FLOOILK+", "FLOWATI+", "FLOWATJ+",
                            "FLOWATK+", "RPORV",    "TIME_BEG", "TIME_END"};
     for (size_t v = 0; v < a.size(); ++v)
@@ -121,8 +152,8 @@ void WriteStepArrays(testsupport::EclRecordWriter& writer, int step, const std::
 }
 
 // A strip through the centres of the given cells (i, j, k, 0-based), one more point at the end.
-testsupport::SlnStrip Strip(int begin, int end, const std::vector<Cell>& cells, double fracWater, double fracOil,
-                            int step)
+testsupport::SlnStrip Strip(int begin, int end, const std::vector<Cell>& cells, double fracWater,
+                            double fracOil, int step)
 {
     testsupport::SlnStrip strip;
     strip.idBegin = begin;
@@ -130,7 +161,8 @@ testsupport::SlnStrip Strip(int begin, int end, const std::vector<Cell>& cells, 
     for (size_t p = 0; p <= cells.size(); ++p) {
         const Cell& c = cells[std::min(p, cells.size() - 1)];
         const double shift = p == cells.size() ? 30.0 : 0.0;
-        strip.points.insert(strip.points.end(), {100.0 * c.i + 50.0 + shift, 100.0 * c.j + 50.0, 2005.0 + 10.0 * c.k});
+        strip.points.insert(strip.points.end(),
+                            {100.0 * c.i + 50.0 + shift, 100.0 * c.j + 50.0, 2005.0 + 10.0 * c.k});
         strip.timeBegin.push_back(2.0 * double(p) + step);
         strip.timeEnd.push_back(2.0 * double(cells.size() - p) + step);
         strip.flowWater.push_back(fracWater * 100.0);
@@ -156,12 +188,16 @@ testsupport::SlnStep StreamlineStep(const std::array<int, 3>& date, int step)
     s.day = date[0], s.month = date[1], s.year = date[2];
     const double f = 0.1 * step;
     s.banks.push_back({
-        Strip(INJ1, PROD, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 1, 0}, {4, 2, 0}, {5, 2, 0}}, 0.30 + f, 0.20, step),
-        Strip(INJ1, PROD, {{0, 0, 1}, {1, 1, 1}, {1, 1, 1}, {2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {5, 2, 1}}, 0.25, 0.15 + f, step),
-        Strip(INJ2, PROD, {{0, 4, 0}, {1, 3, 0}, {2, 2, 0}, {3, 2, 0}, {4, 2, 1}, {5, 2, 1}}, 0.40, 0.10, step),
+        Strip(INJ1, PROD, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 1, 0}, {4, 2, 0}, {5, 2, 0}}, 0.30 + f, 0.20,
+              step),
+        Strip(INJ1, PROD, {{0, 0, 1}, {1, 1, 1}, {1, 1, 1}, {2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {5, 2, 1}}, 0.25,
+              0.15 + f, step),
+        Strip(INJ2, PROD, {{0, 4, 0}, {1, 3, 0}, {2, 2, 0}, {3, 2, 0}, {4, 2, 1}, {5, 2, 1}}, 0.40, 0.10,
+              step),
     });
     s.banks.push_back({
-        Strip(INJ2, PROD, {{0, 4, 1}, {1, 4, 1}, {2, 3, 1}, {3, 3, 1}, {4, 3, 1}, {5, 2, 1}}, 0.35 - f, 0.25, step),
+        Strip(INJ2, PROD, {{0, 4, 1}, {1, 4, 1}, {2, 3, 1}, {3, 3, 1}, {4, 3, 1}, {5, 2, 1}}, 0.35 - f, 0.25,
+              step),
         Strip(EXPAND, PROD, {{5, 0, 0}, {5, 1, 0}, {5, 2, 0}}, 0.05, 0.30, step),
         Strip(PROD, INJ1, {{5, 2, 0}, {4, 1, 0}, {3, 0, 0}, {2, 0, 0}}, 0.02, 0.01, step),
     });
@@ -207,7 +243,7 @@ int Make(const std::filesystem::path& folder)
     std::ofstream spec(base.string() + ".SLNSPEC", std::ios::binary);
     testsupport::WriteSlnspec(spec, {"INJ1", "INJ2", "PROD", "EXPAND", "COMPRESS"});
     for (size_t s = 0; s < dates.size(); ++s) {
-        char suffix[8];
+        char suffix[24];
         std::snprintf(suffix, sizeof suffix, "%04zu", s + 1);
         std::ofstream data(base.string() + ".SLN" + suffix, std::ios::binary);
         testsupport::WriteSlnSteps(data, {StreamlineStep(dates[s], int(s) + 1)});

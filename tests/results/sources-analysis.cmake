@@ -1,3 +1,7 @@
 set(RESULTS_TESTS_ANALYSIS
+  AnalysisCaseBuilder.cpp
   AnalysisReferenceTest.cpp
+  DispersityTest.cpp
+  FlowFieldIndicesTest.cpp
+  StreamlineIndicesTest.cpp
 )
