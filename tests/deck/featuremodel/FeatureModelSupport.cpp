@@ -44,11 +44,6 @@ std::unique_ptr<tlvEclDatafile> ModelFromText(const std::string& text)
     return Read(folder / "MODEL.DATA");
 }
 
-std::unique_ptr<tlvEclDatafile> ModelFromFile(const std::filesystem::path& path)
-{
-    return Read(path);
-}
-
 int ReduceOnColumns(tlvEclDatafile& model)
 {
     const std::size_t columns = std::size_t(model.m_dims[0]) * std::size_t(model.m_dims[1]);
@@ -68,6 +63,20 @@ int ReduceOnColumns(tlvEclDatafile& model)
 std::filesystem::path FixtureDeck(const std::string& folder, const std::string& deck)
 {
     return testsupport::FixtureDir() / folder / deck;
+}
+
+std::filesystem::path CopyFixture(const std::string& folder, const std::string& deck)
+{
+    const auto copy = testsupport::MakeTempDir(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::FixtureDir() / folder))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+    return copy / deck;
+}
+
+std::unique_ptr<tlvEclDatafile> ModelFromFixture(const std::string& folder, const std::string& deck)
+{
+    return Read(CopyFixture(folder, deck));
 }
 
 } // namespace fmtest

@@ -15,13 +15,16 @@ std::string CornerPointGrid(int nx, int ny, int nz, double dx, double dy, double
 
 // A feature model of a deck text written into a temp folder (its reports go there too).
 std::unique_ptr<tlvEclDatafile> ModelFromText(const std::string& text);
-// A feature model of a deck file.
-std::unique_ptr<tlvEclDatafile> ModelFromFile(const std::filesystem::path& path);
+// A feature model of a fixture deck copied with its folder into a temp folder, so the reports
+// written beside the deck stay out of the source tree.
+std::unique_ptr<tlvEclDatafile> ModelFromFixture(const std::string& folder, const std::string& deck);
 
 // Feature points at the centre of every source column, one reduced layer per source layer,
 // then the Voronoi cells, the mapping and the reduced model. Returns the reduced build's code.
 int ReduceOnColumns(tlvEclDatafile& model);
 
 std::filesystem::path FixtureDeck(const std::string& folder, const std::string& deck);
+// A copy of a fixture folder in a temp folder; the path of its deck.
+std::filesystem::path CopyFixture(const std::string& folder, const std::string& deck);
 
 } // namespace fmtest

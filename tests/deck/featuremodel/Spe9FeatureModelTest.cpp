@@ -60,7 +60,7 @@ std::vector<double> FlowReference(const std::filesystem::path& folder)
 
 TEST(Spe9FeatureModel, DefaultFeaturePointsAreDistinctAndEveryCellHasAnOutline)
 {
-    auto model = fmtest::ModelFromFile(kDeck);
+    auto model = fmtest::ModelFromFixture("spe9cp", "SPE9CP.DATA");
     ASSERT_EQ(model->LoadModel(), 0);
     EXPECT_EQ(model->m_dims, (std::vector<int>{24, 25, 15}));
     EXPECT_EQ(model->m_wellHeads.Size(), 26u);
@@ -83,7 +83,7 @@ TEST(Spe9FeatureModel, GeometryAndTransmissibilitiesEqualTheSimulatorsOnTheSameG
     const std::size_t cells = 9000, sampled = (cells + 96) / 97;
     ASSERT_EQ(reference.size(), cells + sampled * 24 + 2 * cells) << decktest::ReadFile(folder.Path() / "run.log");
 
-    auto model = fmtest::ModelFromFile(kDeck);
+    auto model = fmtest::ModelFromFixture("spe9cp", "SPE9CP.DATA");
     ASSERT_EQ(model->LoadModel(), 0);
     const std::vector<double>& bulk = *model->m_doubleProps.Find("BULKV");
     for (std::size_t c = 0; c < cells; ++c)
