@@ -6,6 +6,7 @@
 #include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/CWorkSpaceBar2.h"
+#include "deck/featuremodel/tlvEclDatafile.h"
 #include "app/CpondixApp.h"
 #include "app/Resource.h"
 #include "canvas/tlvViewport.h"
@@ -80,6 +81,8 @@ CMainFrame::CMainFrame()
       m_wndOutput(new COutputBar(this)), m_wndPropGrid(new CBCGPPropBar(this))
 {
     m_keywordBook = std::make_shared<tlvEclKeywordFile>();
+    m_kqModels = std::make_shared<talven::utils::tlvIPVectorManager<tlvEclDatafile>>();
+    m_wndWorkSpace2->m_models = m_kqModels.get();
     g_mainFrame = this;
     setObjectName("MainFrame");
     InitOptimisationDefaults();

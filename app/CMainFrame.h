@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QMainWindow>
 
+#include "util/tlvIPVectorManager.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <atomic>
@@ -27,6 +29,7 @@ class COutputBar;
 class CBCGPPropBar;
 class tlvReservoirModel;
 class uiDlgDataEditor;
+class tlvEclDatafile;
 
 namespace talven::utils {
 class tlvTreeItemData;
@@ -153,6 +156,20 @@ public:
     // The deck editor window, a child of the frame; null until its first show.
     uiDlgDataEditor* m_dataEditor = nullptr;
 
+    // Feature models opened from decks, under the ids of the list's own counter (from 0).
+    std::shared_ptr<talven::utils::tlvIPVectorManager<tlvEclDatafile>> m_kqModels;
+    // The feature model of the selected node of the feature-model tree; null after saying why
+    // ("请选择一个模型主节点", "所选择模型数据出现未知错误！").
+    tlvEclDatafile* FindSelectedFeatureModel(int* modelId = nullptr);
+    // 0 after OK, -1 nothing selected, -2 model missing, -3 cancelled.
+    int OpenLayerMappingDialog();
+    // The feature-model page of one reduced-grid property or connection table of layer 0:
+    // 0, or -1 when no model has the id.
+    int ShowKqGridProperty(int modelId, const std::string& kind, const std::string& name);
+    // Shows or hides that layer of the active feature-model page: 0, or -1 when the active page
+    // is no feature-model page or (showing) the model is missing.
+    int SetKqLayerVisible(int modelId, const std::string& kind, const std::string& name, int show);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -163,6 +180,7 @@ private:
     void RemoveHiddenRibbonElements();
     void RegisterCommands();
     void RegisterPendingCommands();
+    void RegisterFeatureModelCommands();
     void RegisterLoadingCommands();
     void RegisterPageCommands();
     void RegisterMapCommands();

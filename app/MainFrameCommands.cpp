@@ -146,6 +146,7 @@ void CMainFrame::RegisterCommands()
     RegisterExportCommands();
     RegisterLinePlotCommands();
     RegisterDeckEditorCommands();
+    RegisterFeatureModelCommands();
     RegisterPendingCommands();
     RegisterCheckRules();
 }

@@ -16,6 +16,7 @@
 namespace talven::canvas {
 class tlvCanvasRendererGDIPlus;
 class tlvPlotShapeContainer;
+class tlvPointStyle;
 struct tlvPointPair;
 } // namespace talven::canvas
 class CWorkSpaceBar;
@@ -90,6 +91,30 @@ public:
     // Well profile page from m_wellProfile at the shown report time: one column per parameter,
     // one line per case. fit 1 refits every line and aligns each column's ranges; 0 keeps them.
     void BuildWellProfile(int fit);
+
+    // Feature-model pages (plot kind PT_KQRESULT): the analysis page "模型分析" with its layers
+    // "gp" (completion cells, labelled), "tr" (feature points and neighbour links), "vn"
+    // (Voronoi outlines) and "sg" (top-layer cells by their Voronoi cell); the feature-model
+    // page of one reduced-grid property with its point layer, "cnm" and "kqg". The setters
+    // change one named layer of the first viewport and do nothing when it is missing or of
+    // another class.
+    void BuildKqAnalysisPage(const std::vector<double>& xs, const std::vector<double>& ys,
+                             const std::vector<std::string>& labels);
+    void BuildKqModelMap(const std::string& pointLayer, const std::string& caption, const std::vector<double>& xs,
+                         const std::vector<double>& ys, const std::vector<talven::canvas::tlvPointPair>& links);
+    void SetKqPoints(const std::string& name, const std::vector<double>& xs, const std::vector<double>& ys,
+                     const std::vector<std::string>& labels, const std::vector<talven::canvas::tlvPointStyle>& styles,
+                     const std::vector<talven::canvas::tlvPointPair>& links);
+    void SetGridCells(const std::string& name, const std::string& title,
+                      std::vector<talven::geometry::st_voronoi_cell> cells);
+    void SetConnectionLines(const std::string& name, const std::string& title, const std::vector<double>& xs,
+                            const std::vector<double>& ys, const std::vector<talven::canvas::tlvPointPair>& links);
+    void ShowLineEx(const std::string& name, bool flag);
+    void ShowPointLabels(const std::string& name, bool flag);
+    void ShowLinePoints(const std::string& name, bool flag);
+    void ShowGridValues(const std::string& name, bool flag);
+    void ShowConnectionValues(const std::string& name, bool flag);
+    void ShowPlotObject(const std::string& name, bool flag);
 
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title) { m_title = title; }
