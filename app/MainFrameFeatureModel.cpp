@@ -124,7 +124,7 @@ std::vector<st_voronoi_cell> TopLayerCells(const tlvEclDatafile& model)
         cell.x = x;
         cell.y = y;
         cell.value = (*map)[j];
-        for (const auto [a, b] : {std::pair{0, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 0}})
+        for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 0}})
             cell.edges.push_back({c[3 * a], c[3 * a + 1], c[3 * b], c[3 * b + 1]});
         cells.push_back(std::move(cell));
     }
