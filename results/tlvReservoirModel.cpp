@@ -169,7 +169,8 @@ int tlvReservoirModel::LoadRestart()
     if (!files.HasKind(tlvEclResultFile::RestartKind))
         return 0;
     m_solution = std::make_shared<tlvSolutionResult>();
-    m_solution->ReadFiles(files.m_restartFiles, [this](const std::string& name) { SetLoadingFileName(name); });
+    m_solution->ReadFiles(files.m_restartFiles, [this](const std::string& name) { SetLoadingFileName(name); },
+                          &m_loadReport);
     return 0;
 }
 

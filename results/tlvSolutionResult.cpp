@@ -1,12 +1,16 @@
 #include "results/tlvSolutionResult.h"
 
 #include "results/RecordStrings.h"
+#include "results/ResultCodes.h"
 #include "results/tlvEclDataItem.h"
+#include "results/tlvEclRecordLoop.h"
 #include "results/tlvSimDataEncode.h"
 #include "util/LargeArrays.h"
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <tuple>
 #include <stdexcept>
 
 namespace {
@@ -23,54 +27,94 @@ bool IsSolutionHeader(const std::string& keyword)
         || keyword == "RESVDATA";
 }
 
+// Records of a step's header and wells: inside a solution they mean its ENDSOL is missing.
+bool IsStepRecord(const std::string& keyword)
+{
+    static const char* const names[] = {"SEQNUM", "INTEHEAD", "LOGIHEAD", "DOUBHEAD", "IGRP",    "SGRP",
+                                        "XGRP",   "ZGRP",     "NGLBL",    "IWEL",     "PAINDEX", "SWEL",
+                                        "PAREFD", "XWEL",     "PADATA",   "ZWEL",     "NALBL",   "ICON",
+                                        "WPINDEX", "SCON",    "PAREFW",   "XCON",     "PWDATA",  "STARTSOL",
+                                        "LGR",    "ENDLGR"};
+    for (const char* name : names)
+        if (keyword == name)
+            return true;
+    return false;
+}
+
+const char* const kNotWhole = "skipped for a solution without STARTSOL or ENDSOL";
+
+std::string DayText(double days)
+{
+    std::ostringstream text;
+    text << days;
+    return text.str();
+}
+
+std::string Steps(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " step" : " steps");
+}
+
 } // namespace
 
 tlvSolutionResult::tlvSolutionResult() : m_wells(std::make_shared<tlvWellSolution>()) {}
 
 tlvSolutionResult::~tlvSolutionResult() = default;
 
-int tlvSolutionResult::ReadRestartFile(const std::string& path)
+int tlvSolutionResult::ReadRestartFile(const std::string& path, tlvLoadReport* report)
 {
     std::ifstream in;
     if (OpenStream(path, in) != 0)
         return -1;
-    const int code = ReadRestartRecords(in);
+    const int code = ReadRestartRecords(in, report);
     CloseStream(in);
     return code;
 }
 
-int tlvSolutionResult::ReadRestartRecords(std::istream& in)
+int tlvSolutionResult::ReadRestartRecords(std::istream& in, tlvLoadReport* report)
 {
     tlvEclDataItem item;
     const tlvSimDataEncode encode;
-    return ReadRecords(in, item, encode);
+    tlvEclRecordLoop records(in, item);
+    const std::size_t before = m_stepTimes.size();
+    ReadState state;
+    state.report = report;
+    int code = ReadRecords(records, item, encode, state);
+    // A cut between two records of a step reads as a clean end.
+    if (code == 0 && state.inStep)
+        code = records.Fail(kEclRecordCorrupt, "inside the step that starts at byte " + std::to_string(state.stepOffset));
+    const std::size_t kept = m_stepTimes.size() - before;
+    if (code == 0 && kept == 0)
+        code = records.Fail(kResultRecordMissing, "no whole report step");
+    for (const StepFinding& finding : state.findings)
+        Report(report, finding.what + ": " + Steps(std::size_t(finding.count)) + ", the first at byte " +
+                           std::to_string(finding.firstOffset));
+    if (code != 0)
+        Report(report, records.Reason() + (kept == 0 ? std::string() : "; the " + Steps(kept) + " before it are kept"));
+    return code;
 }
 
-int tlvSolutionResult::ReadRecords(std::istream& in, tlvEclDataItem& item, const tlvSimDataEncode& encode)
+int tlvSolutionResult::ReadRecords(tlvEclRecordLoop& records, tlvEclDataItem& item, const tlvSimDataEncode& encode,
+                                   ReadState& state)
 {
-    ReadState state;
-    while (in.good()) {
-        const int code = item.ReadRecord(in);
-        if (code == kEclRecordCorrupt)
-            return code;
-        // A record of a type that is not converted was skipped whole by the record reader; the
-        // arrays after it are still read.
-        if (code != 0)
-            continue;
+    bool nextStep = false; // the item already holds a record that ended a solution
+    while (nextStep || records.Next()) {
+        nextStep = false;
         const std::string& keyword = item.m_keyword;
-        if (keyword.empty())
-            continue;
         if (keyword == "SEQNUM") {
-            m_hasIcon = m_hasScon = m_hasXcon = m_hasIwel = m_hasSwel = m_hasXwel = false;
-            state.reorderedStep = false;
+            if (!m_isLgr)
+                StartStep(state, records.RecordOffset());
         } else if (keyword == "INTEHEAD") {
+            if (!m_isLgr && !state.inStep)
+                StartStep(state, records.RecordOffset());
             ReadIntehead(item, state, encode);
+            state.hasHead = true;
         } else if (keyword == "DOUBHEAD") {
+            if (!m_isLgr && !state.inStep)
+                StartStep(state, records.RecordOffset());
             if (item.m_typeCode == tlvEclDataItem::kDoub && !item.m_doubleValues.empty())
                 state.time = item.m_doubleValues[0];
-            m_stepTimes.push_back(state.time);
-            m_stepDates.push_back(state.date);
-            m_stepDateTimes.push_back(state.time);
+            state.hasTime = true;
         } else if (keyword == "ZGRP" || keyword == "NGLBL") {
             const std::vector<std::string> texts = CutStringValues(item);
             m_groupNames.clear();
@@ -80,14 +124,11 @@ int tlvSolutionResult::ReadRecords(std::istream& in, tlvEclDataItem& item, const
                 m_groupNames.push_back(at < texts.size() ? texts[at] : std::string());
             }
         } else if (keyword == "STARTSOL") {
-            if (const int wells = BuildWells(state.time))
-                return wells;
-            const int solution = ReadSolution(in, item, state.time);
-            if (solution != 0)
-                return solution;
+            if (const int code = ReadSolution(records, item, state, nextStep))
+                return code;
         } else if (keyword == "LGR") {
             if (m_isLgr)
-                return kRestartMisplacedLgr;
+                return records.Fail(kRestartMisplacedLgr, "a local grid inside a local grid");
             std::string name = item.m_typeCode == tlvEclDataItem::kChar && !item.m_stringValues.empty()
                 ? item.m_stringValues[0]
                 : std::string();
@@ -100,16 +141,56 @@ int tlvSolutionResult::ReadRecords(std::istream& in, tlvEclDataItem& item, const
                 lgr = created.get();
                 m_lgrResults.Add(name, std::move(created));
             }
-            const int nested = lgr->ReadRecords(in, item, encode);
-            if (nested != 0)
-                return nested;
+            ReadState nested;
+            if (const int code = lgr->ReadRecords(records, item, encode, nested))
+                return code;
         } else if (keyword == "ENDLGR") {
-            return m_isLgr ? 0 : kRestartMisplacedLgr;
+            return m_isLgr ? 0 : records.Fail(kRestartMisplacedLgr, "outside a local grid");
         } else if (!m_isLgr) {
             ReadWellArray(item, keyword, state.reorderedStep, encode);
         }
     }
-    return 0;
+    return records.Code();
+}
+
+void tlvSolutionResult::StartStep(ReadState& state, int64_t offset)
+{
+    if (state.inStep)
+        NoteStep(state, kNotWhole);
+    ClearStepFlags();
+    state.reorderedStep = false;
+    state.inStep = true;
+    state.hasHead = state.hasTime = false;
+    state.stepOffset = offset;
+}
+
+void tlvSolutionResult::ClearStepFlags()
+{
+    m_hasIcon = m_hasScon = m_hasXcon = m_hasIwel = m_hasSwel = m_hasXwel = m_hasZwel = false;
+}
+
+void tlvSolutionResult::NoteLostArrays(ReadState& state, const std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays)
+{
+    std::vector<std::string> names;
+    for (const std::unique_ptr<tlvSolutionProperty>& property : arrays)
+        names.push_back(property->GetName());
+    std::string lost;
+    for (const std::string& name : m_lastStepArrays)
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            lost += (lost.empty() ? "" : ", ") + name;
+    if (!lost.empty())
+        NoteStep(state, "arrays of the step before missing (" + lost + ")");
+    m_lastStepArrays = std::move(names);
+}
+
+void tlvSolutionResult::NoteStep(ReadState& state, const std::string& what)
+{
+    for (StepFinding& finding : state.findings)
+        if (finding.what == what) {
+            ++finding.count;
+            return;
+        }
+    state.findings.push_back({what, 1, state.stepOffset});
 }
 
 void tlvSolutionResult::ReadIntehead(tlvEclDataItem& item, ReadState& state, const tlvSimDataEncode& encode)
@@ -164,6 +245,7 @@ bool tlvSolutionResult::ReadWellArray(tlvEclDataItem& item, const std::string& k
             encode.ReorderRecords(m_xwel, wells, size(m_xwelSize), 0);
     } else if (keyword == "ZWEL" || keyword == "NALBL") {
         m_zwel = CutStringValues(item);
+        m_hasZwel = true;
     } else if (keyword == "ICON" || keyword == "WPINDEX") {
         m_icon = ints ? std::move(item.m_intValues) : std::vector<int32_t>();
         m_hasIcon = true;
@@ -185,39 +267,85 @@ bool tlvSolutionResult::ReadWellArray(tlvEclDataItem& item, const std::string& k
     return true;
 }
 
-int tlvSolutionResult::ReadSolution(std::istream& in, tlvEclDataItem& item, double time)
+int tlvSolutionResult::ReadSolution(tlvEclRecordLoop& records, tlvEclDataItem& item, ReadState& state, bool& nextStep)
 {
-    while (in.good()) {
-        const int code = item.ReadRecord(in);
-        if (code == kEclRecordCorrupt)
-            return code;
+    std::vector<std::unique_ptr<tlvSolutionProperty>> arrays;
+    while (records.Next()) {
         const std::string& keyword = item.m_keyword;
-        if (keyword == "ENDSOL") {
-            PrepareOilSaturation(time);
+        if (keyword == "ENDSOL")
+            return AddStep(state, arrays);
+        if (IsStepRecord(keyword)) {
+            if (!m_isLgr)
+                NoteStep(state, kNotWhole);
+            state.inStep = false;
+            nextStep = true;
             return 0;
         }
-        if (keyword.empty() || IsSolutionHeader(keyword))
+        if (IsSolutionHeader(keyword))
             continue;
         auto property = std::make_unique<tlvSolutionProperty>();
         property->SetName(keyword);
         std::vector<float>& values = *property->GetRealArray();
-        if (code == 0) {
-            switch (item.m_typeCode) {
-            case tlvEclDataItem::kReal:
-                // The item refills its array on the next read, so the values move instead of copying.
-                values = std::move(item.m_floatValues);
-                break;
-            case tlvEclDataItem::kInte:
-                values.assign(item.m_intValues.begin(), item.m_intValues.end());
-                break;
-            case tlvEclDataItem::kDoub:
-                // Double-precision output keeps its arrays, at the precision of every other array.
-                values.assign(item.m_doubleValues.begin(), item.m_doubleValues.end());
-                break;
-            default:
-                break;
-            }
+        switch (item.m_typeCode) {
+        case tlvEclDataItem::kReal:
+            // The item refills its array on the next read, so the values move instead of copying.
+            values = std::move(item.m_floatValues);
+            break;
+        case tlvEclDataItem::kInte:
+            values.assign(item.m_intValues.begin(), item.m_intValues.end());
+            break;
+        case tlvEclDataItem::kDoub:
+            // Double-precision output keeps its arrays, at the precision of every other array.
+            values.assign(item.m_doubleValues.begin(), item.m_doubleValues.end());
+            break;
+        default:
+            break;
         }
+        arrays.push_back(std::move(property));
+    }
+    // The file ended inside the solution: the step is not whole and adds nothing.
+    return records.Code();
+}
+
+int tlvSolutionResult::AddStep(ReadState& state, std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays)
+{
+    state.inStep = false;
+    const double time = state.time;
+    if (!m_isLgr) {
+        // Without its own header the step would take the date, or the time, of the one before.
+        if (!state.hasHead || !state.hasTime) {
+            NoteStep(state, std::string("skipped for want of ") + (state.hasHead ? "DOUBHEAD" : "INTEHEAD"));
+            return 0;
+        }
+        std::string lacking;
+        const bool wells = m_wellCount > 0;
+        const bool connections = wells && m_maxConnections > 0;
+        for (const auto& [has, size, name] : {std::tuple{m_hasSwel, m_swelSize > 0 && wells, "SWEL"},
+                                              std::tuple{m_hasXwel, m_xwelSize > 0 && wells, "XWEL"},
+                                              std::tuple{m_hasIcon, m_iconSize > 0 && connections, "ICON"},
+                                              std::tuple{m_hasScon, m_sconSize > 0 && connections, "SCON"},
+                                              std::tuple{m_hasXcon, m_xconSize > 0 && connections, "XCON"}})
+            if (size && !has)
+                lacking += std::string(lacking.empty() ? "" : ", ") + name;
+        if (wells && (!m_hasZwel || !m_hasIwel)) {
+            // The names or the well items would be the step before's.
+            NoteStep(state, "wells left out for want of ZWEL or IWEL");
+        } else {
+            if (!lacking.empty())
+                NoteStep(state, "wells keep default values for want of " + lacking);
+            if (const int code = BuildWells(time))
+                return code;
+        }
+    }
+    if (!m_isLgr)
+        NoteLostArrays(state, arrays);
+    if (state.hasTime) {
+        m_stepTimes.push_back(time);
+        m_stepDates.push_back(state.date);
+        m_stepDateTimes.push_back(time);
+    }
+    for (std::unique_ptr<tlvSolutionProperty>& property : arrays) {
+        const std::string keyword = property->GetName();
         tlvSolutionPropertyArray* array = m_propertyArrays.Find(keyword);
         if (!array) {
             m_propertyArrays.Add(keyword, std::make_unique<tlvSolutionPropertyArray>(keyword));
@@ -225,6 +353,9 @@ int tlvSolutionResult::ReadSolution(std::istream& in, tlvEclDataItem& item, doub
         }
         array->AddProperty(time, std::move(property));
     }
+    PrepareOilSaturation(time);
+    ClearStepFlags();
+    state.hasHead = state.hasTime = false;
     return 0;
 }
 
@@ -275,16 +406,19 @@ void tlvSolutionResult::PrepareOilSaturation(double time)
             return;
     tlvSolutionProperty* water = swat ? swat->FindAtTime(time) : nullptr;
     tlvSolutionProperty* gas = sgas ? sgas->FindAtTime(time) : nullptr;
+    if (swat && sgas && (!water || !gas))
+        return; // AddOilSaturation leaves the step without SOIL
     m_pendingOil.push_back({time, water, gas, MakeOilSaturation(water, gas)});
 }
 
-void tlvSolutionResult::AddOilSaturation()
+std::vector<std::size_t> tlvSolutionResult::AddOilSaturation()
 {
+    std::vector<std::size_t> withoutOil;
     tlvSolutionPropertyArray* swat = m_propertyArrays.Find("SWAT");
     tlvSolutionPropertyArray* sgas = m_propertyArrays.Find("SGAS");
     if (!swat && !sgas) {
         m_pendingOil.clear();
-        return;
+        return withoutOil;
     }
     tlvSolutionPropertyArray* soil = m_propertyArrays.Find("SOIL");
     if (!soil) {
@@ -292,11 +426,17 @@ void tlvSolutionResult::AddOilSaturation()
         soil = m_propertyArrays.Back();
     }
     std::size_t next = 0; // the steps' pending arrays come in step order
-    for (const double t : m_stepTimes) {
+    for (std::size_t step = 0; step < m_stepTimes.size(); ++step) {
+        const double t = m_stepTimes[step];
         if (soil->FindAtTime(t))
             continue;
         tlvSolutionProperty* water = swat ? swat->FindAtTime(t) : nullptr;
         tlvSolutionProperty* gas = sgas ? sgas->FindAtTime(t) : nullptr;
+        // One of the two lost from a three-phase step would give a SOIL far too high.
+        if (swat && sgas && (!water || !gas)) {
+            withoutOil.push_back(step);
+            continue;
+        }
         std::unique_ptr<tlvSolutionProperty> oil;
         for (std::size_t n = 0; n < m_pendingOil.size() && !oil; ++n) {
             PendingOil& pending = m_pendingOil[(next + n) % m_pendingOil.size()];
@@ -311,6 +451,7 @@ void tlvSolutionResult::AddOilSaturation()
     for (std::size_t i = 0; i < m_lgrResults.Size(); ++i)
         if (tlvSolutionResult* lgr = m_lgrResults.At(i))
             lgr->AddOilSaturation();
+    return withoutOil;
 }
 
 double tlvSolutionResult::GetDaysAtDate(const std::string& text) const
@@ -372,11 +513,27 @@ int tlvSolutionResult::AddConstantProperty(const std::string& name, double value
 }
 
 void tlvSolutionResult::ReadFiles(const std::vector<std::string>& files,
-                                  const std::function<void(const std::string&)>& progress)
+                                  const std::function<void(const std::string&)>& progress, tlvLoadReport* report)
 {
+    std::vector<std::size_t> firstSteps; // of each file, to name the file of a step
     for (const std::string& file : files) {
         progress(file);
-        ReadRestartFile(file);
+        if (report)
+            report->SetFile(file);
+        firstSteps.push_back(m_stepTimes.size());
+        if (ReadRestartFile(file, report) == -1)
+            Report(report, "cannot be opened (not a regular file, or not readable); its steps are missing");
     }
-    AddOilSaturation();
+    const std::vector<std::size_t> withoutOil = AddOilSaturation();
+    for (std::size_t f = 0, at = 0; f < files.size(); ++f) {
+        const std::size_t end = f + 1 < files.size() ? firstSteps[f + 1] : m_stepTimes.size();
+        std::size_t count = 0;
+        for (; at < withoutOil.size() && withoutOil[at] < end; ++at)
+            ++count;
+        if (count > 0 && report) {
+            report->SetFile(files[f]);
+            report->Add("no SOIL at " + Steps(count) + " that lack SWAT or SGAS, the first at day " +
+                        DayText(m_stepTimes[withoutOil[at - count]]));
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/tlvLoadReport.h"
 #include "results/tlvSolutionPropertyArray.h"
 #include "results/tlvWellSolution.h"
 #include "util/tlvIdPtrVector.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class tlvEclDataItem;
+class tlvEclRecordLoop;
 class tlvSimDataEncode;
 
 // A misplaced "LGR" or "ENDLGR" record in a restart file.
@@ -26,17 +28,24 @@ public:
     tlvSolutionResult();
     virtual ~tlvSolutionResult();
 
-    // 0; -1 when the file cannot be opened; otherwise the record loop's code.
-    int ReadRestartFile(const std::string& path);
-    // 0 at the end of the stream; kRestartMisplacedLgr; the record reader's code of a record
-    // that cannot be read (the file is then damaged: what was read before stays).
-    int ReadRestartRecords(std::istream& in);
+    // 0; -1 when the file cannot be opened; otherwise the code of ReadRestartRecords.
+    int ReadRestartFile(const std::string& path, tlvLoadReport* report = nullptr);
+    // Keeps the whole steps of a file: a step (SEQNUM to ENDSOL) is added at its ENDSOL, so one
+    // cut off or damaged adds nothing. 0 after a clean end; kRestartMisplacedLgr; the record
+    // reader's code for a damaged file, also for one that ends inside a step; kResultRecordMissing
+    // for a file without a step. report is told where such a file ends and how many steps were
+    // kept, and which steps were skipped for lack of their INTEHEAD, DOUBHEAD or ENDSOL.
+    int ReadRestartRecords(std::istream& in, tlvLoadReport* report = nullptr);
     // The load of a case: every restart file in order, whatever each returns, then the oil
-    // saturation. progress is told the name of each file before it is read.
-    void ReadFiles(const std::vector<std::string>& files, const std::function<void(const std::string&)>& progress);
+    // saturation. progress is told the name of each file before it is read; report what each
+    // file lost, and the steps left without a derived SOIL.
+    void ReadFiles(const std::vector<std::string>& files, const std::function<void(const std::string&)>& progress,
+                   tlvLoadReport* report = nullptr);
     // SOIL = 1 - SWAT - SGAS at every step that has no SOIL of its own; local grids too. The
     // arrays of a step already worked out at the end of its solution are taken as they are.
-    void AddOilSaturation();
+    // Where the case holds both SWAT and SGAS, a step that lacks one of them gets no SOIL: the
+    // indices of those steps (of the case's own grid) are returned.
+    std::vector<std::size_t> AddOilSaturation();
     // Days of the first step whose date text equals text exactly; -999 when none does.
     double GetDaysAtDate(const std::string& text) const;
     void GetWellNamesInStepOrder(std::vector<std::string>& names) const;
@@ -79,6 +88,7 @@ public:
     bool m_hasIwel = false;
     bool m_hasSwel = false;
     bool m_hasXwel = false;
+    bool m_hasZwel = false;
 
     std::vector<double> m_stepTimes;
     std::vector<tlvSimulationDateTime> m_stepDates;
@@ -105,21 +115,45 @@ private:
         const tlvSolutionProperty* gas = nullptr;
         std::unique_ptr<tlvSolutionProperty> oil;
     };
-    // What one file's record loop keeps between records.
+    // Steps of a file that lost something for one reason, told once per file.
+    struct StepFinding {
+        std::string what;
+        int count = 0;
+        int64_t firstOffset = 0;
+    };
+    // What one file's record loop keeps between records. A step is open from its SEQNUM (or its
+    // first header) until its ENDSOL adds it.
     struct ReadState {
         double time = 0.0;
         tlvSimulationDateTime date;
         bool reorderedStep = false;
+        bool inStep = false;
+        bool hasHead = false;
+        bool hasTime = false;
+        int64_t stepOffset = 0;
+        std::vector<StepFinding> findings;
+        tlvLoadReport* report = nullptr;
     };
-    int ReadRecords(std::istream& in, tlvEclDataItem& item, const tlvSimDataEncode& encode);
+    int ReadRecords(tlvEclRecordLoop& records, tlvEclDataItem& item, const tlvSimDataEncode& encode,
+                    ReadState& state);
+    void StartStep(ReadState& state, int64_t offset);
+    // Counts the open step under what it lost; the step itself goes on or is dropped by the caller.
+    static void NoteStep(ReadState& state, const std::string& what);
     void ReadIntehead(tlvEclDataItem& item, ReadState& state, const tlvSimDataEncode& encode);
-    int ReadSolution(std::istream& in, tlvEclDataItem& item, double time);
+    // The records of a solution, added with their step at ENDSOL. nextStep is set when a record of
+    // a step ended the solution early: the item holds it, still to be read.
+    int ReadSolution(tlvEclRecordLoop& records, tlvEclDataItem& item, ReadState& state, bool& nextStep);
+    int AddStep(ReadState& state, std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays);
+    void ClearStepFlags();
+    void NoteLostArrays(ReadState& state, const std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays);
     void PrepareOilSaturation(double time);
     // 1 - SWAT - SGAS over the cells both hold; either may be absent.
     static std::unique_ptr<tlvSolutionProperty> MakeOilSaturation(tlvSolutionProperty* water,
                                                                   tlvSolutionProperty* gas);
 
     std::vector<PendingOil> m_pendingOil;
+    // The array names of the last step added, to tell a step that lost one.
+    std::vector<std::string> m_lastStepArrays;
     bool ReadWellArray(tlvEclDataItem& item, const std::string& keyword, bool reorderedStep,
                        const tlvSimDataEncode& encode);
 };

@@ -108,23 +108,34 @@ std::vector<Damage> DamagesOf(const std::string& bytes, std::size_t stride = 1)
     return damages;
 }
 
+bool Names(const std::vector<std::string>& report, const std::string& text)
+{
+    for (const std::string& line : report)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 // A copy of a real case's files in a folder of its own, opened with the given letters.
 class DamagedRealFiles : public testing::Test {
 protected:
     void SetUp() override
     {
         SKIP_WITHOUT_SHARED_DATA();
-        m_source = testsupport::SharedDataDir() / "cases" / "spe1";
+        m_source = testsupport::SharedDataDir() / "cases" / Folder();
         for (const auto& entry : fs::directory_iterator(m_source))
             fs::copy_file(entry.path(), m_dir.Path() / entry.path().filename());
     }
+
+    virtual const char* Folder() const { return "spe1"; }
+    virtual unsigned char Unified() const { return 1; }
 
     fs::path File(const std::string& extension) const { return m_dir.Path() / ("SPE1CASE1" + extension); }
 
     int Open(const std::string& letters, std::unique_ptr<tlvReservoirModel>& model, std::vector<std::string>& report)
     {
         testing::internal::CaptureStdout();
-        const int code = LoadModel(File(".DATA").string(), 1, letters, {}, model, &report);
+        const int code = LoadModel(File(".DATA").string(), Unified(), letters, {}, model, &report);
         testing::internal::GetCapturedStdout();
         return code;
     }
@@ -140,7 +151,7 @@ protected:
         ASSERT_EQ(Open(letters, sound, report), 0);
         EXPECT_TRUE(report.empty()) << report.front();
         const std::string original = ReadAll(File(extension));
-        int failed = 0, kept = 0;
+        int failed = 0, kept = 0, reported = 0;
         for (const Damage& damage : DamagesOf(original, stride)) {
             WriteAll(File(extension), damage.bytes);
             std::unique_ptr<tlvReservoirModel> model;
@@ -154,12 +165,17 @@ protected:
             } else {
                 ++kept;
                 ASSERT_NE(model, nullptr);
+                if (!report.empty()) {
+                    ++reported;
+                    EXPECT_TRUE(Names(report, File(extension).string())) << damage.name << ": " << report.front();
+                }
                 same(*sound, *model, report, damage.name);
             }
         }
         WriteAll(File(extension), original);
-        EXPECT_GT(failed, 0);
-        std::cout << extension << ": " << failed << " damaged copies failed, " << kept << " kept figures\n";
+        EXPECT_GT(failed + reported, 0);
+        std::cout << extension << ": " << failed << " damaged copies failed, " << kept << " kept figures ("
+                  << reported << " with a report)\n";
     }
 
     fs::path m_source;
@@ -195,6 +211,80 @@ void SameGrid(const tlvReservoirModel& sound, const tlvReservoirModel& damaged, 
     }
 }
 
+// The wells of one step: heads, status and connection cells; an array the report says a step
+// lacks leaves its items at their defaults.
+void SameWells(const tlvSolutionResult& a, const tlvSolutionResult& b, double t, const std::vector<std::string>& report,
+               const std::string& name)
+{
+    const bool swel = !Names(report, "SWEL"), icon = !Names(report, "ICON"), xcon = !Names(report, "XCON");
+    const auto& wells = *b.m_wells->m_wells;
+    for (std::size_t w = 0; w < wells.Size(); ++w) {
+        tlvWellDynamic* kept = wells.At(w)->m_dynamics->Find(t);
+        if (!kept)
+            continue;
+        const tlvWellModel* model = a.m_wells->m_wells->Find(wells.At(w)->m_name);
+        ASSERT_NE(model, nullptr) << name;
+        tlvWellDynamic* sound = model->m_dynamics->Find(t);
+        ASSERT_NE(sound, nullptr) << name << " day " << t;
+        EXPECT_EQ(std::pair(kept->GetHeadI(), kept->GetHeadJ()), std::pair(sound->GetHeadI(), sound->GetHeadJ())) << name;
+        EXPECT_EQ(kept->GetStatusCode(), sound->GetStatusCode()) << name;
+        if (swel)
+            EXPECT_EQ(kept->GetSwelValue(0), sound->GetSwelValue(0)) << name;
+        if (!icon)
+            continue;
+        ASSERT_EQ(kept->GetConnectionCount(), sound->GetConnectionCount()) << name;
+        for (std::size_t c = 0; c < kept->GetConnectionCount(); ++c) {
+            int i = 0, j = 0, k = 0, si = 0, sj = 0, sk = 0;
+            kept->GetConnection(c)->GetCell(i, j, k);
+            sound->GetConnection(c)->GetCell(si, sj, sk);
+            EXPECT_EQ(std::vector<int>({i, j, k}), std::vector<int>({si, sj, sk})) << name;
+            if (xcon)
+                EXPECT_EQ(kept->GetConnection(c)->GetXconValue(0), sound->GetConnection(c)->GetXconValue(0)) << name;
+        }
+    }
+}
+
+// Every kept step is the sound step of its time, with its date, arrays and wells; a step or an
+// array lost is named in the report, unless the file was cut where a step ends (it then reads as
+// a shorter sound file).
+void SameSteps(const tlvReservoirModel& sound, const tlvReservoirModel& damaged, const std::vector<std::string>& report,
+               const std::string& name)
+{
+    const tlvSolutionResult& a = *sound.m_solution;
+    const tlvSolutionResult& b = *damaged.m_solution;
+    std::vector<std::string> arrays;
+    a.GetPropertyArrayNames(arrays);
+    bool lost = b.GetStepCount() < a.GetStepCount();
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < b.GetStepCount(); ++i) {
+        const double t = b.m_stepTimes[i];
+        while (from < a.GetStepCount() && a.m_stepTimes[from] != t)
+            ++from;
+        ASSERT_LT(from, a.GetStepCount()) << name << ": step at day " << t << " out of order or unknown";
+        EXPECT_EQ(b.GetStepDate(i).ToString(), a.GetStepDate(from).ToString()) << name;
+        for (const std::string& array : arrays) {
+            tlvSolutionProperty* expected = a.FindPropertyArray(array)->FindAtTime(t);
+            tlvSolutionPropertyArray* keptArray = b.FindPropertyArray(array);
+            tlvSolutionProperty* kept = keptArray ? keptArray->FindAtTime(t) : nullptr;
+            if (!kept) {
+                lost = true;
+                continue;
+            }
+            EXPECT_EQ(*kept->GetRealArray(), *expected->GetRealArray())
+                << name << " " << array << " day " << t;
+        }
+        SameWells(a, b, t, report, name);
+        ++from;
+    }
+    std::vector<std::string> keptArrays;
+    b.GetPropertyArrayNames(keptArrays);
+    for (const std::string& array : keptArrays)
+        EXPECT_NE(a.FindPropertyArray(array), nullptr) << name << ": array " << array;
+    if (lost && report.empty())
+        EXPECT_TRUE(name.rfind("cut after", 0) == 0 && name.find(" ENDSOL") != std::string::npos)
+            << name << ": a loss without a report";
+}
+
 } // namespace
 
 TEST_F(DamagedRealFiles, EgridDamageFailsOrKeepsTheGrid)
@@ -217,4 +307,21 @@ TEST_F(DamagedRealFiles, AFolderInPlaceOfAFileFailsTheOpen)
     EXPECT_EQ(Open("ei", model, report), -1);
     ASSERT_EQ(report.size(), 1u);
     EXPECT_EQ(report[0], File(".INIT").string() + ": cannot be opened (missing, not a regular file, or not readable)");
+}
+
+// 2760 records: every 47th (a different record of the 23 of a step each time).
+TEST_F(DamagedRealFiles, UnrstDamageKeepsWholeStepsAndSaysSo)
+{
+    CheckEveryDamage(".UNRST", "x", 47, SameSteps);
+}
+
+class DamagedNumberedFiles : public DamagedRealFiles {
+protected:
+    const char* Folder() const override { return "spe1-numbered"; }
+    unsigned char Unified() const override { return 0; }
+};
+
+TEST_F(DamagedNumberedFiles, NumberedRestartDamageKeepsTheOtherStepsAndSaysSo)
+{
+    CheckEveryDamage(".X0060", "x", 1, SameSteps);
 }

@@ -221,6 +221,7 @@ TEST(RestartReader, OilSaturationCompletesTheStepsWithoutIt)
     EclRecordWriter w(out);
     WriteStep(w, 1, 31.0, 1, 2, 2015, kWells, {}, {0.25f, 0.5f, 1.0f}, false);
     w.Ints("SEQNUM", {2});
+    w.Ints("INTEHEAD", Intehead(0, 1, 3, 2015, false));
     w.Doubles("DOUBHEAD", {59.0});
     w.Message("STARTSOL");
     w.Floats("SWAT", {0.5f});
@@ -323,10 +324,13 @@ TEST(RestartReader, AlternativeNamesAndMarkedStepsAreReorderedBack)
 TEST(RestartReader, DamagedAndMissingFiles)
 {
     const std::string bytes = TwoSteps();
+    // A file cut inside its last step keeps the whole step before it, with its wells.
     tlvSolutionResult truncated;
     EXPECT_EQ(Read(truncated, bytes.substr(0, bytes.size() - 40)), kEclRecordCorrupt);
-    EXPECT_EQ(truncated.GetStepCount(), 2u);
-    EXPECT_NE(truncated.FindPropertyArray("PRESSURE")->FindAtTime(31.0), nullptr);
+    EXPECT_EQ(truncated.m_stepTimes, std::vector<double>{31.0});
+    EXPECT_EQ(truncated.FindPropertyArray("PRESSURE")->Size(), 1u);
+    EXPECT_NE(WellAt(truncated, "PROD", 31.0), nullptr);
+    EXPECT_EQ(WellAt(truncated, "PROD", 59.0), nullptr);
 
     tlvSolutionResult missing;
     EXPECT_EQ(missing.ReadRestartFile("/nonexistent/CASE.UNRST"), -1);
@@ -340,6 +344,38 @@ TEST(RestartReader, DamagedAndMissingFiles)
     tlvSolutionResult skipped;
     EXPECT_EQ(Read(skipped, out.str()), 0);
     EXPECT_EQ(skipped.GetStepCount(), 2u);
+}
+
+// A three-phase step that lost its SGAS gets no SOIL (1 - SWAT would be far too high), and the
+// load's report names the file and the step; the cut second file keeps nothing and says so.
+TEST(RestartReader, ReportNamesCutFilesAndStepsWithoutDerivedOil)
+{
+    gridtest::TempDir dir;
+    std::ostringstream first;
+    EclRecordWriter w(first);
+    WriteStep(w, 1, 31.0, 1, 2, 2015, kWells, {}, {0.2f, 0.3f, 0.4f});
+    const std::size_t secondStep = first.str().size();
+    WriteStep(w, 2, 59.0, 1, 3, 2015, kWells, {}, {0.5f, 0.6f, 0.7f}, false);
+    std::ostringstream second;
+    EclRecordWriter v(second);
+    WriteStep(v, 3, 90.0, 1, 4, 2015, kWells, {}, {0.5f, 0.6f, 0.7f});
+    const std::vector<std::string> files{dir.File("CASE.X0001"), dir.File("CASE.X0002")};
+    std::ofstream(files[0], std::ios::binary) << first.str();
+    std::ofstream(files[1], std::ios::binary) << second.str().substr(0, second.str().size() - 30);
+
+    tlvSolutionResult result;
+    tlvLoadReport report;
+    result.ReadFiles(files, [](const std::string&) {}, &report);
+    EXPECT_EQ(result.m_stepTimes, (std::vector<double>{31.0, 59.0}));
+    tlvSolutionPropertyArray* oil = result.FindPropertyArray("SOIL");
+    EXPECT_NE(oil->FindAtTime(31.0), nullptr);
+    EXPECT_EQ(oil->FindAtTime(59.0), nullptr);
+    ASSERT_EQ(report.Lines().size(), 3u);
+    EXPECT_EQ(report.Lines()[0], files[0] + ": arrays of the step before missing (SGAS): 1 step, the first at byte " +
+                                     std::to_string(secondStep));
+    EXPECT_EQ(report.Lines()[1], files[1] + ": record 'REGRPT' at byte " + std::to_string(second.str().size() - 64) +
+                                     ": file ends after 0 of 1 elements");
+    EXPECT_EQ(report.Lines()[2], files[0] + ": no SOIL at 1 step that lack SWAT or SGAS, the first at day 59");
 }
 
 TEST(RestartReader, OilSaturationOfARepeatedStepTimeComesFromTheArraysFoundAtThatTime)

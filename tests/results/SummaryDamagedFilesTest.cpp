@@ -3,6 +3,7 @@
 #include "results/tlvSolutionResult.h"
 #include "results/tlvSummaryResult.h"
 
+#include "results/ResultCodes.h"
 #include "results/tlvEclDataItem.h"
 #include "tests/results/GridTestFiles.h"
 #include "tests/support/SharedData.h"
@@ -79,7 +80,8 @@ TEST(SummaryDamagedFiles, RestartReaderEndsWithACode)
         tlvSolutionResult result;
         std::istringstream in(damaged);
         const int code = result.ReadRestartRecords(in);
-        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt || code == kRestartMisplacedLgr) << code;
+        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt || code == kRestartMisplacedLgr || code == kResultRecordMissing)
+            << code;
         result.AddOilSaturation();
     }
 }
