@@ -125,6 +125,10 @@ public:
     int EditColorLegend(talven::canvas::tlvColorTable& table, double autoMax, double autoMin);
     // Adds the tree's selected curves to the active line plot, into its picked viewport.
     int MergeSelectedCurves();
+    // A new well profile page defined in its settings dialog; nothing while no case is loaded.
+    void OnBtnPlotWellProfile();
+    // The settings dialog on a copy of the active well profile page's settings, taken on OK.
+    void OnBtnWellProfileSettings();
 
     // Feature-point optimisation settings (keys "opt." and "hwell.").
     boost::property_tree::ptree m_optSettings;
@@ -185,6 +189,7 @@ private:
     void RegisterPageCommands();
     void RegisterMapCommands();
     void RegisterMapSettingCommands();
+    void RegisterWellProfileCommands();
     void RegisterExportCommands();
     void RegisterLinePlotCommands();
     // Drops from the results tree and double-clicks on curve viewports reach the frame.

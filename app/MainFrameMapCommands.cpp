@@ -88,6 +88,7 @@ void CMainFrame::RegisterMapCommands()
 {
     kit::CommandRegistry& commands = *m_commands;
     RegisterMapSettingCommands();
+    RegisterWellProfileCommands();
 
     // First and last layer and the layer combo; the combo holds the slices of the page.
     auto showLayer = [](int index) {

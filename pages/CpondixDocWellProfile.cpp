@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kLineKind = 1;
 constexpr int kAnnotationId = 1;
+// Share of a column's depth span left free above the shallowest and below the deepest
+// connection, so the legend rows at the top of the column cover no point or label.
+constexpr double kDepthMargin = 0.1;
 
 // One connection of the well in a cell of the grid, active, with its depth.
 struct ProfileCell {
@@ -244,7 +247,8 @@ void CpondixDoc::BuildWellProfile(int fit)
                 auto* line = dynamic_cast<tlvPlotLine*>(viewport->FindPlotObjectByName(LineName(caseId, keys[k])));
                 if (!line || !ranges[k].seen)
                     continue;
-                line->SetRanges(ranges[k].xMin, ranges[k].xMax, ranges[k].yMin, ranges[k].yMax);
+                const double margin = (ranges[k].yMax - ranges[k].yMin) * kDepthMargin;
+                line->SetRanges(ranges[k].xMin, ranges[k].xMax, ranges[k].yMin - margin, ranges[k].yMax + margin);
                 if (!line->HasMaster())
                     line->UpdateTransform();
             }

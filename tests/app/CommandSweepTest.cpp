@@ -11,11 +11,15 @@
 #include "kit/MdiTabArea.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonComboBox.h"
+#include "dialogs/uiDlgWellProfileSettings.h"
+#include "tests/pages/StreamlineFixture.h"
 #include "tests/support/SharedData.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTreeWidgetItemIterator>
 
@@ -30,17 +34,6 @@ std::filesystem::path Fixture()
 
 class CommandSweepTest : public RoadTest {
 protected:
-    // The file-selection dialog accepted with the unified outputs the fixtures have.
-    void AcceptDialogs()
-    {
-        AnswerDialogsWith([](QDialog& dialog) {
-            if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog))
-                selection->m_unifiedCheck->click();
-            dialog.accept();
-            return dialog.result();
-        });
-    }
-
     // Runs every command once with every dialog and question cancelled.
     void RunEveryCommand(const char* state)
     {
@@ -94,6 +87,35 @@ TEST_F(CommandSweepTest, EveryCommandRunsInEveryStateWithoutHarm)
         QApplication::processEvents();
     }
     RunEveryCommand("last window closed");
+}
+
+// The sweep again with a streamline map in front, then a well profile page of that case.
+TEST_F(CommandSweepTest, EveryCommandRunsWithAStreamlineMapAndAWellProfileOpen)
+{
+    const testsupport::StreamlineCase streamlines;
+    AcceptDialogs(true);
+    const int caseId = LoadCase(streamlines.DataFile());
+    ASSERT_GT(caseId, 0);
+    SelectOnly(TreeItem(SimKey(caseId, 3, "STREAMLINE@SLNPROPS@SWAT")));
+    ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+    ASSERT_TRUE(GetActivePlotDoc() && GetActivePlotDoc()->m_plotType == PT_STREAMLINE);
+    RunEveryCommand("streamline map");
+
+    AnswerDialogsWith([](QDialog& dialog) {
+        if (auto* settings = dynamic_cast<uiDlgWellProfileSettings*>(&dialog)) {
+            settings->m_caseList->item(0)->setCheckState(Qt::Checked);
+            for (int i = 0; i < settings->m_availableList->count(); ++i)
+                settings->m_availableList->item(i)->setSelected(true);
+            settings->OnAdd();
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    Frame().Commands().Execute(IDC_BTN_PLOT_WELLPROFILE);
+    QApplication::processEvents();
+    ASSERT_TRUE(GetActivePlotDoc() && GetActivePlotDoc()->m_plotType == PT_WELLPROFILE);
+    EXPECT_GT(GetActivePlotDoc()->m_canvas.GetViewportCount(), 20) << "every parameter offered";
+    RunEveryCommand("well profile");
 }
 
 // Two grid maps of cases of different sizes and report steps: after each tab change the combos

@@ -1,5 +1,5 @@
 // The streamline page opened from the results tree and the display commands of map pages, run
-// through the ribbon's command ids as a user would.
+// through the ribbon's command ids and, on the grid map, clicked on the ribbon as a user would.
 
 #include "tests/app/RoadSupport.h"
 
@@ -59,15 +59,7 @@ protected:
     // tree item.
     CpondixDoc* OpenStreamlinePage()
     {
-        // The file selection with the unified outputs and the streamlines ticked.
-        AnswerDialogsWith([](QDialog& dialog) {
-            if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog)) {
-                selection->m_unifiedCheck->click();
-                selection->m_streamlineCheck->click();
-            }
-            dialog.accept();
-            return dialog.result();
-        });
+        AcceptDialogs(true);
         const int caseId = LoadCase(m_case.DataFile());
         EXPECT_GT(caseId, 0);
         QTreeWidgetItem* item = TreeItem(SimKey(caseId, 3, "STREAMLINE@SLNPROPS@SWAT"));
@@ -210,45 +202,54 @@ TEST_F(MapCommandsTest, EveryGridMapControlWorks)
     ASSERT_EQ(layers->GetCount(), 2);
 
     // 末层, 首层, the combo, 下一层 and 上一层 (PERMX is 800 in layer 1 and 300 in layer 2).
-    ASSERT_TRUE(Run(IDC_BTN_BOTLAYER));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_BOTLAYER));
     EXPECT_EQ(page->m_layer, 2);
     EXPECT_EQ(layers->GetCurSel(), 1);
     EXPECT_EQ(DrawnCellValues(), std::vector<double>(6, 300.0));
-    ASSERT_TRUE(Run(IDC_BTN_TOPLAYER));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TOPLAYER));
     EXPECT_EQ(page->m_layer, 1);
     EXPECT_EQ(DrawnCellValues(), std::vector<double>(6, 800.0));
-    layers->SelectItem(1);
-    ASSERT_TRUE(Run(IDC_COMBO_GRIDLAYERS));
+    // The layer combo chosen from the keyboard, as a user steps through its list.
+    layers->Combo()->setFocus();
+    QTest::keyClick(layers->Combo(), Qt::Key_Down);
+    QApplication::processEvents();
     EXPECT_EQ(page->m_layer, 2);
-    ASSERT_TRUE(Run(IDC_BTN_LAYER_DEC));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_LAYER_DEC));
     EXPECT_EQ(page->m_layer, 1);
-    ASSERT_TRUE(Run(IDC_BTN_LAYER_INC));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_LAYER_INC));
     EXPECT_EQ(page->m_layer, 2);
 
     // Top, front, top: the front view lists rows and the top view gets its layer back.
-    ASSERT_TRUE(Run(IDC_BTN_VIEW_FRONT));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_VIEW_FRONT));
     EXPECT_EQ(page->m_viewDirection, 1);
     EXPECT_EQ(page->m_layer, 1);
     EXPECT_EQ(layers->GetCount(), 2);
     EXPECT_EQ(DrawnCellValues().size(), 6u) << "three columns by two layers";
-    ASSERT_TRUE(Run(IDC_BTN_VIEW_FRONT));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_VIEW_FRONT));
     EXPECT_EQ(page->m_layer, 1) << "a second press changes nothing";
-    ASSERT_TRUE(Run(IDC_BTN_VIEW_TOP));
+    Frame().Commands().UpdateAll();
+    EXPECT_TRUE(Frame().Commands().State(IDC_BTN_VIEW_FRONT).checked);
+    EXPECT_FALSE(Frame().Commands().State(IDC_BTN_VIEW_TOP).checked);
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_VIEW_TOP));
     EXPECT_EQ(page->m_viewDirection, 0);
     EXPECT_EQ(page->m_layer, 2);
     EXPECT_EQ(layers->GetCurSel(), 1);
+    Frame().Commands().UpdateAll();
+    EXPECT_TRUE(Frame().Commands().State(IDC_BTN_VIEW_TOP).checked);
 
     auto* wells = page->m_canvas.FindPlotObjectByKind(6);
     ASSERT_NE(wells, nullptr);
-    ASSERT_TRUE(Run(IDC_BTN_SHOWSIMWELL));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_SHOWSIMWELL));
     EXPECT_FALSE(wells->m_visible);
-    ASSERT_TRUE(Run(IDC_BTN_SHOWSIMWELL));
+    Frame().Commands().UpdateAll();
+    EXPECT_FALSE(Frame().Commands().State(IDC_BTN_SHOWSIMWELL).checked);
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_SHOWSIMWELL));
     EXPECT_TRUE(wells->m_visible);
 
     // The grid legend: Cancel changes nothing; five nodes rebuild the table and recolour.
     auto* grid = dynamic_cast<talven::canvas::tlvPlotGrid2D*>(page->m_canvas.FindPlotObjectByKind(3));
     const auto colours = grid->m_cellColors;
-    ASSERT_TRUE(Run(IDC_BTN_GRIDCLRLEGEND));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_GRIDCLRLEGEND));
     EXPECT_EQ(grid->m_colorTable.GetNodeCount(), 100u);
     EXPECT_EQ(grid->m_cellColors, colours);
     AnswerDialogsWith([](QDialog& dialog) {
@@ -260,18 +261,18 @@ TEST_F(MapCommandsTest, EveryGridMapControlWorks)
         legend.accept();
         return dialog.result();
     });
-    ASSERT_TRUE(Run(IDC_BTN_GRIDCLRLEGEND));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_GRIDCLRLEGEND));
     EXPECT_EQ(grid->m_colorTable.GetNodeCount(), 5u);
     EXPECT_EQ(grid->m_colorTable.m_nodeColors.front().GetPacked(), 0xff00ff00u);
     EXPECT_EQ(grid->m_cellColors.front(), 0xff00ff00u) << "300 is the new bottom: green";
 
     // Zoom mode on and off; show all fits the map again.
-    ASSERT_TRUE(Run(IDC_BTN_ZOOM));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_ZOOM));
     EXPECT_EQ(page->m_canvas.m_operationMode, talven::canvas::tlvCanvas2D::MODE_ZOOM_BOX);
-    ASSERT_TRUE(Run(IDC_BTN_ZOOM));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_ZOOM));
     EXPECT_EQ(page->m_canvas.m_operationMode, talven::canvas::tlvCanvas2D::MODE_PAN);
     const double width = grid->XAxis().m_max - grid->XAxis().m_min;
     grid->XAxis().m_min += width / 4;
-    ASSERT_TRUE(Run(IDC_BTN_AUTOFIT));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_AUTOFIT));
     EXPECT_NEAR(grid->XAxis().m_max - grid->XAxis().m_min, width, width * 1e-6);
 }

@@ -7,6 +7,7 @@
 #include "canvas/tlvPlotGrid2D.h"
 #include "kit/ExtendedTree.h"
 #include "kit/ReportList.h"
+#include "kit/RibbonBar.h"
 #include "kit/RibbonStatusBar.h"
 #include "util/TreeItemKey.h"
 
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -24,11 +26,17 @@
 void RoadTest::SetUp()
 {
     ShellTest::SetUp();
-    // Dialogs are accepted as they come up: the file-selection dialog with what it found.
-    AnswerDialogsWith([](QDialog& dialog) {
-        // The cases here write unified outputs.
-        if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog))
+    AcceptDialogs();
+}
+
+void RoadTest::AcceptDialogs(bool streamlines)
+{
+    AnswerDialogsWith([streamlines](QDialog& dialog) {
+        if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog)) {
             selection->m_unifiedCheck->click();
+            if (streamlines)
+                selection->m_streamlineCheck->click();
+        }
         dialog.accept();
         return dialog.result();
     });
@@ -109,6 +117,26 @@ std::vector<std::string> RoadTest::ChildKeys(QTreeWidgetItem* item) const
     for (int i = 0; item && i < item->childCount(); ++i)
         keys.push_back(Frame().GetWorkSpace().GetItemKey(item->child(i)));
     return keys;
+}
+
+bool RoadTest::ClickRibbon(int id) const
+{
+    kit::RibbonBar& ribbon = Frame().GetRibbonBar();
+    for (int i = 0; i < ribbon.GetCategoryCount(); ++i) {
+        kit::RibbonCategory* category = ribbon.GetCategory(i);
+        kit::RibbonElement* element = category->FindByID(id);
+        if (!element || !category->IsVisible())
+            continue;
+        ribbon.SetActiveCategory(category);
+        QApplication::processEvents();
+        QWidget* widget = element->Widget();
+        if (!widget || !widget->isVisible() || !widget->isEnabled())
+            return false;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QApplication::processEvents();
+        return true;
+    }
+    return false;
 }
 
 QStringList RoadTest::ChildLabels(QTreeWidgetItem* item) const

@@ -23,6 +23,9 @@ protected:
     };
 
     void SetUp() override;
+    // Dialogs accepted as they come up, the file-selection dialog with the unified outputs the
+    // fixtures have, and with the streamline files when asked.
+    void AcceptDialogs(bool streamlines = false);
 
     // "全部结果" on path, the file-selection dialog accepted as it comes up.
     void StartFullLoad(const std::filesystem::path& path);
@@ -39,6 +42,9 @@ protected:
     // Selects exactly this item of the results tree.
     void SelectOnly(QTreeWidgetItem* item) const;
     std::vector<std::string> ChildKeys(QTreeWidgetItem* item) const;
+    // A user's click on the command's ribbon element: its tab brought to the front, then a
+    // mouse click on the button or check box. False when no shown tab holds it enabled.
+    bool ClickRibbon(int id) const;
     QStringList ChildLabels(QTreeWidgetItem* item) const;
 
     std::vector<Tick> m_ticks;

@@ -1,0 +1,177 @@
+// The well profile road: the page made from the ribbon through its settings dialog on two
+// loaded cases, stepped through the report times, and changed through its settings again.
+
+#include "tests/app/RoadSupport.h"
+
+#include "app/Resource.h"
+#include "canvas/tlvPlotAxis2D.h"
+#include "canvas/tlvPlotLine.h"
+#include "dialogs/uiDlgWellProfileSettings.h"
+#include "kit/RibbonBar.h"
+#include "kit/RibbonComboBox.h"
+#include "pages/CpondixView.h"
+#include "pages/pdxCurveSource.h"
+#include "pages/pdxWellProfileSettings.h"
+#include "tests/support/SharedData.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using talven::canvas::tlvPlotLine;
+
+namespace {
+
+// Selects the items with these texts, and only them.
+void Select(QListWidget& list, const QStringList& texts)
+{
+    for (int i = 0; i < list.count(); ++i)
+        list.item(i)->setSelected(texts.contains(list.item(i)->text()));
+}
+
+void ClickOk(QDialog& dialog)
+{
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+tlvPlotLine* Line(const CpondixDoc& doc, int column, const std::string& name)
+{
+    const auto* viewport = doc.m_canvas.GetViewport(column);
+    return viewport ? dynamic_cast<tlvPlotLine*>(viewport->FindPlotObjectByName(name)) : nullptr;
+}
+
+std::vector<std::string> Keys(const CpondixDoc& doc)
+{
+    std::vector<std::string> keys;
+    doc.m_wellProfile->m_paramKeys.GetKeys(keys);
+    return keys;
+}
+
+} // namespace
+
+class WellProfileRoadTest : public RoadTest {
+protected:
+    // hm5x5x3 (2020 to 2021) first, then cp3x2x2 (2001): both have a producer PROD.
+    void LoadTwoCases()
+    {
+        AcceptDialogs();
+        m_late = LoadCase(testsupport::FixtureDir() / "hm5x5x3" / "HM5X5X3.DATA");
+        m_early = LoadCase(testsupport::FixtureDir() / "cp3x2x2" / "CP3X2X2.DATA");
+        ASSERT_GT(m_late, 0);
+        ASSERT_GT(m_early, m_late);
+    }
+
+    int m_late = 0;
+    int m_early = 0;
+};
+
+TEST_F(WellProfileRoadTest, AProfilePageFromTheRibbonComparesTwoCasesAndFollowsItsSettings)
+{
+    int dialogs = 0;
+    AnswerDialogsWith([&dialogs](QDialog& dialog) {
+        ++dialogs;
+        dialog.reject();
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_PLOT_WELLPROFILE));
+    EXPECT_EQ(dialogs, 0) << "no case loaded: no dialog";
+    EXPECT_TRUE(Frame().GetChildren().empty());
+
+    LoadTwoCases();
+    // Both cases ticked, PROD, and three parameters moved over with ">>".
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
+        for (int i = 0; i < settings.m_caseList->count(); ++i)
+            settings.m_caseList->item(i)->setCheckState(Qt::Checked);
+        settings.m_wellCombo->setCurrentText("PROD");
+        Select(*settings.m_availableList, {"W:ORAT", "G:PORO", "X:PRESSURE"});
+        QTest::mouseClick(settings.m_addButton, Qt::LeftButton);
+        ClickOk(dialog);
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_PLOT_WELLPROFILE));
+    CpondixDoc* page = GetActivePlotDoc();
+    ASSERT_TRUE(page && page->m_plotType == PT_WELLPROFILE);
+    EXPECT_EQ(page->GetTitle(), "PROD");
+    EXPECT_EQ(Keys(*page), (std::vector<std::string>{"G:PORO", "X:PRESSURE", "W:ORAT"}));
+    EXPECT_EQ(page->m_canvas.GetViewportCount(), 3);
+    EXPECT_TRUE(Frame().GetRibbonBar().IsContextShown(IDC_CTR_GRIDMAP));
+    EXPECT_EQ(Frame().GetRibbonBar().GetActiveCategory()->GetContextID(), IDC_CTR_WELLPROFILE);
+
+    // Report times of both cases, earliest first although the 2020 case was loaded first.
+    ASSERT_EQ(page->m_timeSteps.size(), 14u);
+    EXPECT_TRUE(std::is_sorted(page->m_timeSteps.begin(), page->m_timeSteps.end()));
+    EXPECT_EQ(page->m_timeSteps.front().substr(0, 10), "2001-06-09");
+    kit::RibbonComboBox* steps = Frame().GetRibbonBar().FindComboBox(IDC_COMBO_TIMESTEP);
+    EXPECT_EQ(steps->GetCount(), 14);
+    EXPECT_EQ(steps->GetCurSel(), 0);
+
+    // In 2001 only the second case has the well; its line keeps the second palette colour.
+    EXPECT_EQ(Line(*page, 0, std::to_string(m_late) + "#G:PORO"), nullptr);
+    const tlvPlotLine* early = Line(*page, 0, std::to_string(m_early) + "#G:PORO");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->m_pointLabels, (std::vector<std::string>{"1,1,1", "1,1,2"}));
+    EXPECT_EQ(early->m_lineStyle.m_color, CurvePaletteColor(1));
+
+    // The last step belongs to the 2020 case alone: its line appears, the other is emptied.
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_END));
+    EXPECT_EQ(page->m_curTimeStep, 13);
+    const tlvPlotLine* late = Line(*page, 2, std::to_string(m_late) + "#W:ORAT");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->m_pointLabels, (std::vector<std::string>{"5,5,1", "5,5,2", "5,5,3"}));
+    EXPECT_EQ(Line(*page, 2, std::to_string(m_early) + "#W:ORAT")->GetPointCount(), 0);
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_BEGIN));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_INC));
+    EXPECT_EQ(page->m_curTimeStep, 1);
+
+    // A cancelled change leaves the page as it was, moves made in the dialog included.
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
+        Select(*settings.m_chosenList, {"G:PORO"});
+        QTest::mouseClick(settings.m_removeButton, Qt::LeftButton);
+        dialog.reject();
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_WELLPROFILE_SETTINGS));
+    EXPECT_EQ(Keys(*page).size(), 3u);
+
+    // Another well alone keeps the zoom of every column and shows that well's cells.
+    tlvPlotLine* poro = Line(*page, 0, std::to_string(m_early) + "#G:PORO");
+    poro->SetRanges(0.0, 1.0, 8000.0, 9000.0);
+    AnswerDialogsWith([](QDialog& dialog) {
+        dynamic_cast<uiDlgWellProfileSettings&>(dialog).m_wellCombo->setCurrentText("INJ");
+        ClickOk(dialog);
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_WELLPROFILE_SETTINGS));
+    EXPECT_EQ(page->GetTitle(), "INJ");
+    ASSERT_EQ(Line(*page, 0, std::to_string(m_early) + "#G:PORO"), poro);
+    EXPECT_EQ(poro->m_pointLabels, (std::vector<std::string>{"3,2,1", "3,2,2"}));
+    EXPECT_DOUBLE_EQ(poro->XAxis().m_max, 1.0);
+    EXPECT_DOUBLE_EQ(poro->YAxis().m_min, 8000.0);
+
+    // A new order of the same parameters builds the columns again in that order, refitted.
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
+        Select(*settings.m_chosenList, {"G:PORO"});
+        QTest::mouseClick(settings.m_removeButton, Qt::LeftButton);
+        Select(*settings.m_availableList, {"G:PORO"});
+        QTest::mouseClick(settings.m_addButton, Qt::LeftButton);
+        ClickOk(dialog);
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_WELLPROFILE_SETTINGS));
+    EXPECT_EQ(Keys(*page), (std::vector<std::string>{"X:PRESSURE", "W:ORAT", "G:PORO"}));
+    ASSERT_EQ(page->m_canvas.GetViewportCount(), 3);
+    poro = Line(*page, 2, std::to_string(m_early) + "#G:PORO");
+    ASSERT_NE(poro, nullptr);
+    EXPECT_EQ(Line(*page, 0, std::to_string(m_early) + "#X:PRESSURE")->XAxis().m_title.m_text, "PRESSURE");
+    EXPECT_LT(poro->XAxis().m_max, 1.0) << "refitted to the porosities";
+
+    CpondixView* view = GetActivePlotView();
+    ASSERT_NE(view, nullptr);
+    view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/well-profile-two-cases.png");
+}
