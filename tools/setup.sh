@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
   libboost-all-dev libtinyxml2-dev libcgal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
