@@ -5,6 +5,7 @@
 #include "results/tlvEclDataItem.h"
 #include "results/tlvGeologicalModel.h"
 #include "tests/results/ExportTestSupport.h"
+#include "tests/support/EclRecordWriter.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -326,8 +327,15 @@ TEST(CornerPointExport, ValuesTenALineAndEachKeywordStartsAFreshLine)
                                                "2.0000 2.0000 2.0000", "/"};
     EXPECT_EQ(lines, expected);
 
-    // A grid read from a GRID file has no corner-point arrays.
+    // A grid read from a GRID file has cells but no corner-point arrays.
+    std::stringstream file;
+    testsupport::EclRecordWriter writer(file);
+    writer.Ints("DIMENS", {1, 1, 1});
+    writer.Ints("COORDS", {1, 1, 1, 1, 1});
+    writer.Floats("CORNERS", std::vector<float>(24, 1000.0f));
     tlvGeologicalModel gridFile;
+    ASSERT_EQ(gridFile.ReadGrid(file), 0);
+    ASSERT_EQ(gridFile.m_cellCount, 1);
     EXPECT_EQ(gridFile.ExportCornerPointGrid(folder.File("none.inc")), kExportNoCornerPoints);
     EXPECT_FALSE(fs::exists(folder.File("none.inc")));
 }

@@ -3,5 +3,6 @@ set(RESULTS_TESTS_EXPORTS
   ExportTestSupport.cpp
   HistoryMatchTest.cpp
   TableExportRealCasesTest.cpp
+  TableExportRoundTripTest.cpp
   TableExportTest.cpp
 )

@@ -8,12 +8,17 @@ usage:
                                                separated), the includes where the first of them stood
   table_check.py grid EGRID INCLUDE            the include's COORD and ZCORN equal the EGRID file's arrays
   table_check.py swatinit INCLUDE NX NY NZ      prints the number of SWATINIT values of the include
+  table_check.py runs ORIGINAL.SMSPEC OTHER.SMSPEC
+                                               for FOPR, FGOR and every producer's WBHP the largest
+                                               difference at a report step over the vector's peak;
+                                               the last line "WORST <value> <vector>"
   table_check.py values DECK INCLUDE KEYWORD   prints the keyword's records of the include, one record a line
 
 The include is parsed in a deck made of DECK's RUNSPEC section and a PROPS section that includes it,
 with the parser's default (strict) checks, so a terminator the parser refuses fails the check.
 Each check prints "OK" on its last line when it passes, or what differs.
 """
+import math
 import sys
 
 from opm.io.parser import Parser
@@ -125,8 +130,22 @@ def rewrite(deck_path, out_path, drop, includes):
                         out.write("INCLUDE\n'%s' /\n\n" % include)
                     placed = True
                 continue
-            out.write(str(keyword) + "\n")
+            out.write(keyword_text(keyword) + "\n")
     print("OK" if placed else "NOTHING DROPPED")
+
+
+def keyword_text(keyword):
+    """The keyword as deck text. The parser's own text rounds values to 10 digits, which moves
+    SPE9's TOPS by 1e-6 ft and its producers' WBHP by 2e-3 of peak, so a keyword of one array of
+    numbers is written with every digit."""
+    try:
+        values = keyword.get_raw_array() if len(keyword) == 1 else None
+    except Exception:
+        values = None
+    if values is None or not all(math.isfinite(v) for v in values):
+        return str(keyword)
+    lines = [" ".join(repr(float(v)) for v in values[i:i + 6]) for i in range(0, len(values), 6)]
+    return "\n".join([keyword.name] + lines + ["/"])
 
 
 def check_grid(egrid_path, include_path):
@@ -149,6 +168,22 @@ def count_swatinit(include_path, nx, ny, nz):
     print(len(Parser().parse_string(text)["SWATINIT"].get_raw_array()))
 
 
+def compare_runs(original_path, other_path):
+    from opm.io.ecl import ESmry
+    original, other = ESmry(original_path), ESmry(other_path)
+    keys = ["FOPR", "FGOR"] + sorted(
+        "WBHP:" + k[5:] for k in original.keys() if k.startswith("WOPR:") and max(original[k]) > 0)
+    worst, worst_key = 0.0, ""
+    for key in keys:
+        a, b = original[key, True], other[key, True]
+        peak = max(abs(v) for v in a) or 1.0
+        miss = max(abs(x - y) for x, y in zip(a, b)) / peak if len(a) == len(b) else float("inf")
+        print("%s %.3g" % (key, miss))
+        if miss >= worst:
+            worst, worst_key = miss, key
+    print("WORST %r %s" % (worst, worst_key))
+
+
 def print_values(deck_path, include_path, name):
     for record in records(parse_include(deck_path, include_path)[name]):
         print(" ".join(repr(v) for v in record))
@@ -166,5 +201,7 @@ if __name__ == "__main__":
         check_grid(sys.argv[2], sys.argv[3])
     elif command == "swatinit":
         count_swatinit(*sys.argv[2:6])
+    elif command == "runs":
+        compare_runs(sys.argv[2], sys.argv[3])
     elif command == "values":
         print_values(sys.argv[2], sys.argv[3], sys.argv[4])
