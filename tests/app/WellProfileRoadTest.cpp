@@ -115,6 +115,15 @@ TEST_F(WellProfileRoadTest, AProfilePageFromTheRibbonComparesTwoCasesAndFollowsI
     ASSERT_NE(early, nullptr);
     EXPECT_EQ(early->m_pointLabels, (std::vector<std::string>{"1,1,1", "1,1,2"}));
     EXPECT_EQ(early->m_lineStyle.m_color, CurvePaletteColor(1));
+    // One row of three columns side by side; only the first carries the depth axis.
+    EXPECT_EQ(page->m_canvas.m_rows, 1);
+    EXPECT_EQ(page->m_canvas.m_columns, 3);
+    EXPECT_LT(page->m_canvas.GetViewport(0)->m_left, page->m_canvas.GetViewport(1)->m_left);
+    EXPECT_LT(page->m_canvas.GetViewport(1)->m_left, page->m_canvas.GetViewport(2)->m_left);
+    EXPECT_EQ(page->m_canvas.GetViewport(0)->m_top, page->m_canvas.GetViewport(2)->m_top);
+    using talven::canvas::tlvPlotAxis2D;
+    EXPECT_TRUE(early->YAxis().HasSide(tlvPlotAxis2D::SIDE_LEFT));
+    EXPECT_FALSE(Line(*page, 1, std::to_string(m_early) + "#X:PRESSURE")->YAxis().HasSide(tlvPlotAxis2D::SIDE_LEFT));
 
     // The last step belongs to the 2020 case alone: its line appears, the other is emptied.
     ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_END));

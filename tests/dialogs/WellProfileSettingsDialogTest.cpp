@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,7 @@ TEST_F(WellProfileSettingsDialog, ListsEveryKeyOnceAndTheWellsOfCasesWithRestart
     EXPECT_EQ(dialog.m_caseList->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(dialog.m_wellCombo->count(), 2);
     EXPECT_EQ(dialog.m_wellCombo->currentIndex(), 0) << "an unknown well opens on the first";
+    dialog.grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/well-profile-settings.png");
 }
 
 TEST_F(WellProfileSettingsDialog, MovesChangeTheKeysAtOnceAndOkReportsWhatChanged)
