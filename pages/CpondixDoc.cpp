@@ -1,13 +1,18 @@
 #include "pages/CpondixDoc.h"
 
 #include "canvas/render/tlvCanvasRendererGDIPlus.h"
+#include "pages/pdxVectorPairTable.h"
 #include "pages/pdxWellProfileSettings.h"
 #include "platform/Prompts.h"
 #include "results/tlvResModelManager.h"
 
+#include <tinyxml2.h>
+
 CpondixDoc::CpondixDoc()
     : m_renderer(std::make_shared<talven::canvas::tlvCanvasRendererGDIPlus>()),
-      m_wellProfile(std::make_shared<pondix::pdxWellProfileSettings>())
+      m_wellProfile(std::make_shared<pondix::pdxWellProfileSettings>()),
+      m_selectionXml(std::make_shared<tinyxml2::XMLDocument>()),
+      m_curveStyles(std::make_shared<talven::utils::tlvIdPtrVector<std::string, boost::property_tree::ptree>>())
 {
     InitCompositeState();
 }
@@ -28,6 +33,9 @@ void CpondixDoc::InitCompositeState()
     m_curPage = -1;
     m_pageRows = 2;
     m_pageCols = 3;
+    m_plotDefXml = std::make_shared<tinyxml2::XMLDocument>();
+    m_vectorPairs = std::make_shared<pdxVectorPairTable>();
+    m_vectorPairs->Build();
 }
 
 int CpondixDoc::RefreshPlot()

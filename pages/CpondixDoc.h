@@ -8,6 +8,8 @@
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvIdVector.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +32,11 @@ class tlvTreeItemData;
 namespace talven::canvas {
 class tlvViewport;
 }
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+} // namespace tinyxml2
+class pdxVectorPairTable;
 
 // The document of a plot window: the page's canvas and renderer, the kind of page it shows and
 // the state its builders, its refresh and the page commands share. Documents are never read
@@ -91,6 +98,14 @@ public:
     // Well profile page from m_wellProfile at the shown report time: one column per parameter,
     // one line per case. fit 1 refits every line and aligns each column's ranges; 0 keeps them.
     void BuildWellProfile(int fit);
+    // Composite page: the plot definition from the selection by the grouping mode (0, or -1
+    // no root, -2 no SOURCE, -3 no OBJECT, -4 no PARAM, -1 nothing to group), the cells of the
+    // current page (-1 without a definition), the page count, and the styles of a viewport's
+    // curves kept by curve name.
+    int BuildCompositeDefinition();
+    int BuildCompositePage();
+    int ComputePageCount(int plotsPerPage);
+    int StoreCurveStyles(int viewportIndex);
 
     // Feature-model pages (plot kind PT_KQRESULT): the analysis page "模型分析" with its layers
     // "gp" (completion cells, labelled), "tr" (feature points and neighbour links), "vn"
@@ -197,6 +212,10 @@ public:
     unsigned char m_showConnValues = 1;
     unsigned char m_showSimGrid = 1;
     unsigned char m_showVoronoiGrid = 1;
+    std::shared_ptr<tinyxml2::XMLDocument> m_selectionXml;
+    std::shared_ptr<tinyxml2::XMLDocument> m_plotDefXml;
+    std::shared_ptr<pdxVectorPairTable> m_vectorPairs;
+    std::shared_ptr<talven::utils::tlvIdPtrVector<std::string, boost::property_tree::ptree>> m_curveStyles;
 
 private:
     // Makes the case current unless it is already; false when no loaded case has the id.
@@ -205,6 +224,7 @@ private:
     void ReplaceGridCells(std::vector<talven::geometry::st_voronoi_cell> cells);
     talven::canvas::tlvViewport* AddLinePlotViewport();
     void LayoutLinePlot();
+    void BuildCompositeCell(const tinyxml2::XMLElement& group, int tickCount);
 
     bool m_modified = false;
     std::string m_title;

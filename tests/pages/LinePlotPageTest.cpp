@@ -161,8 +161,9 @@ TEST_F(LinePlotPage, Spe9SwitchWellStepsThroughEveryWellAndWraps)
         }
     }
     EXPECT_EQ(fopr.m_yData, field);
-    if (!opm.empty())
+    if (!opm.empty()) {
         EXPECT_EQ(field, opm.at("FOPR"));
+    }
     // Back from the first well goes to the last.
     ASSERT_EQ(doc.m_curWell, wells[0]);
     doc.SwitchWell(-1);

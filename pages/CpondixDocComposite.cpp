@@ -1,0 +1,369 @@
+#include "pages/CpondixDoc.h"
+
+#include "canvas/tlvPlotAxis2D.h"
+#include "canvas/tlvPlotLine.h"
+#include "pages/LineSettings.h"
+#include "pages/SummarySeries.h"
+#include "pages/pdxVectorPairTable.h"
+#include "results/tlvResModelManager.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+using boost::property_tree::ptree;
+using talven::canvas::tlvPlotAxis2D;
+using talven::canvas::tlvPlotLine;
+using talven::canvas::tlvPointStyle;
+using talven::canvas::tlvViewport;
+using tinyxml2::XMLElement;
+
+namespace {
+
+constexpr std::uint32_t kSimulatedRed = 0xff0000c8;  // (200, 0, 0)
+constexpr std::uint32_t kHistoryGreen = 0xff008000; // (0, 128, 0)
+constexpr int kCrossSymbol = 4;
+
+std::string Attribute(const XMLElement& element, const char* name)
+{
+    const char* value = element.Attribute(name);
+    return value ? value : "";
+}
+
+std::vector<const XMLElement*> Children(const XMLElement* parent)
+{
+    std::vector<const XMLElement*> children;
+    for (const XMLElement* child = parent ? parent->FirstChildElement() : nullptr; child; child = child->NextSiblingElement())
+        children.push_back(child);
+    return children;
+}
+
+struct CompositeObject {
+    std::string type; // "GROUP" or "WELL"
+    std::string name;
+};
+
+// Appends the PLOT of one curve, and its history PLOT when history is wanted.
+void AddCurves(tinyxml2::XMLDocument& xml, XMLElement& group, const pdxVectorPairTable& table, const std::string& caseId,
+               const CompositeObject& object, const std::string& quantity, bool history)
+{
+    auto vector = [&](bool historical) {
+        std::string name = historical ? table.GetVector(quantity, object.type, true) : table.GetSimVector(quantity, object.type);
+        if (object.name == "FIELD" && !name.empty() && name.front() == 'G')
+            name.front() = 'F';
+        return name;
+    };
+    for (const bool historical : {false, true}) {
+        if (historical && !history)
+            break;
+        XMLElement* plot = xml.NewElement("PLOT");
+        plot->SetAttribute("OBJTYPE", object.type.c_str());
+        plot->SetAttribute("MODELID", caseId.c_str());
+        plot->SetAttribute("OBJNAME", object.name.c_str());
+        plot->SetAttribute("VECTNAME", vector(historical).c_str());
+        if (historical)
+            plot->SetAttribute("HISTFLAG", "1");
+        group.InsertEndChild(plot);
+    }
+}
+
+// The look of a composite curve without a stored style: simulated curves as lines, red for the
+// first case and palette colours for the others, history as green crosses.
+void StyleCompositeCurve(tlvPlotLine& line, bool historical, int caseOrder)
+{
+    tlvPointStyle marker;
+    if (historical) {
+        line.SetColor(kHistoryGreen);
+        line.m_lineStyle.m_visible = false;
+        marker.m_symbol = kCrossSymbol;
+        marker.m_symbolSize = 3;
+        marker.m_border.m_width = 2;
+        marker.m_border.m_color = kHistoryGreen;
+        marker.m_fillColor = kHistoryGreen;
+    } else {
+        line.m_lineStyle.m_color = caseOrder == 0 ? kSimulatedRed : CurvePaletteColor(caseOrder);
+        marker.m_visible = false;
+        marker.m_border.m_visible = false;
+    }
+    line.SetPointStyle(marker);
+}
+
+} // namespace
+
+int CpondixDoc::BuildCompositeDefinition()
+{
+    const XMLElement* root = m_selectionXml->FirstChildElement();
+    if (!root)
+        return -1;
+    bool history = false;
+    if (const XMLElement* settings = root->FirstChildElement("SETTINGS")) {
+        const char* flag = settings->Attribute("HISTFLAG");
+        history = flag && std::string(flag) != "0";
+    }
+    const XMLElement* source = root->FirstChildElement("SOURCE");
+    if (!source)
+        return -2;
+    const XMLElement* objectRoot = root->FirstChildElement("OBJECT");
+    if (!objectRoot)
+        return -3;
+    const XMLElement* param = root->FirstChildElement("PARAM");
+    if (!param)
+        return -4;
+    m_plotDefXml->Clear();
+
+    std::vector<std::string> cases;
+    for (const XMLElement* item : Children(source))
+        cases.push_back(Attribute(*item, "MODELID"));
+    std::vector<CompositeObject> objects;
+    for (const XMLElement* type : Children(objectRoot))
+        for (const XMLElement* object : Children(type))
+            objects.push_back({type->Name(), object->Name()});
+    std::vector<std::string> quantities;
+    for (const XMLElement* quantity : Children(param))
+        quantities.push_back(quantity->Name());
+
+    if ((m_groupMode == 0 && quantities.empty()) || ((m_groupMode == 1 || m_groupMode == 2) && objects.empty()))
+        return -1;
+
+    tinyxml2::XMLDocument& xml = *m_plotDefXml;
+    int plotCount = 0;
+    int paramCount = 0;
+    XMLElement* resRoot = m_groupMode >= 0 && m_groupMode <= 2 ? xml.NewElement("RESROOT") : nullptr;
+    auto newGroup = [&]() {
+        XMLElement* group = xml.NewElement("PLOTGROUP");
+        resRoot->InsertEndChild(group);
+        ++plotCount;
+        return group;
+    };
+    if (resRoot) {
+        xml.InsertEndChild(resRoot);
+        if (m_groupMode == 0) {
+            for (const std::string& quantity : quantities) {
+                XMLElement* group = newGroup();
+                for (const std::string& caseId : cases)
+                    for (const CompositeObject& object : objects)
+                        AddCurves(xml, *group, *m_vectorPairs, caseId, object, quantity, history);
+            }
+            paramCount = plotCount;
+        } else if (m_groupMode == 1) {
+            for (const CompositeObject& object : objects) {
+                XMLElement* group = newGroup();
+                for (const std::string& caseId : cases)
+                    for (const std::string& quantity : quantities)
+                        AddCurves(xml, *group, *m_vectorPairs, caseId, object, quantity, history);
+            }
+            paramCount = plotCount;
+        } else {
+            for (const CompositeObject& object : objects)
+                for (const std::string& quantity : quantities) {
+                    XMLElement* group = newGroup();
+                    for (const std::string& caseId : cases)
+                        AddCurves(xml, *group, *m_vectorPairs, caseId, object, quantity, history);
+                }
+            paramCount = plotCount / static_cast<int>(objects.size());
+        }
+    }
+    XMLElement* page = xml.NewElement("PAGE");
+    page->SetAttribute("PARAMCOUNT", paramCount);
+    xml.InsertEndChild(page);
+    m_plotsPerPage = paramCount;
+    m_plotCount = plotCount;
+    ComputePageCount(paramCount);
+    return 0;
+}
+
+int CpondixDoc::ComputePageCount(int plotsPerPage)
+{
+    m_curPage = 0;
+    m_pagePlots = m_groupMode == 2 ? plotsPerPage : m_pageRows * m_pageCols;
+    // Rows, columns or a page size of 0 would divide by zero: such a page holds nothing.
+    m_pageCount = m_pagePlots > 0 ? (m_plotCount + m_pagePlots - 1) / m_pagePlots : 0;
+    return 0;
+}
+
+int CpondixDoc::BuildCompositePage()
+{
+    m_canvas.RemoveAllViewports();
+    const XMLElement* root = m_plotDefXml->FirstChildElement("RESROOT");
+    if (!root)
+        return -1;
+    const int rows = std::max(m_pageRows, 1);
+    int columns = std::max(m_pageCols, 1);
+    const XMLElement* page = root->NextSiblingElement("PAGE");
+    int paramCount = 0;
+    if (m_groupMode == 2 && page && page->QueryIntAttribute("PARAMCOUNT", &paramCount) == tinyxml2::XML_SUCCESS)
+        columns = std::max((paramCount + rows - 1) / rows, 1);
+    const int tickCount = std::max(5 - rows, 2);
+
+    const std::vector<const XMLElement*> groups = Children(root);
+    const size_t first = static_cast<size_t>(std::max(m_curPage, 0)) * static_cast<size_t>(std::max(m_pagePlots, 0));
+    for (size_t g = first; g < groups.size() && g < first + static_cast<size_t>(std::max(m_pagePlots, 0)); ++g)
+        BuildCompositeCell(*groups[g], tickCount);
+
+    char title[64];
+    std::snprintf(title, sizeof title, "曲线图(%d/%d)", m_curPage + 1, m_pageCount);
+    SetTitle(title);
+    m_canvas.m_marginBottom = 20;
+    m_canvas.m_marginLeft = 5;
+    m_canvas.m_marginRight = 5;
+    // Room on both sides of a cell for the axes of its quantities.
+    m_canvas.m_layoutRatio = 0.75;
+    m_canvas.m_background.m_border.m_visible = false;
+    if (m_viewer)
+        m_viewer->FitCanvas();
+    m_canvas.SetGrid(rows, columns);
+    m_canvas.LayoutViewports();
+    m_canvas.m_redraw = true;
+    if (m_viewer)
+        m_viewer->Repaint();
+    return 0;
+}
+
+void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
+{
+    tlvViewport* viewport = m_canvas.AddViewport(0, 0, 100, 100);
+    // Curves of one object and quantity (every case, simulated and history) share one y axis.
+    struct AxisGroup {
+        std::vector<tlvPlotLine*> lines;
+        bool waterCut = false;
+    };
+    std::vector<std::string> groupKeys;
+    std::map<std::string, AxisGroup> axisGroups;
+    std::vector<int> caseOrder;
+    std::vector<const tlvPlotLine*> styled;
+    const tlvReservoirModel* previous = nullptr;
+    std::vector<double> xs;
+
+    for (const XMLElement* plot = group.FirstChildElement("PLOT"); plot; plot = plot->NextSiblingElement("PLOT")) {
+        int caseId = 0;
+        // A case id that is not a number, or no loaded case, draws nothing.
+        if (plot->QueryIntAttribute("MODELID", &caseId) != tinyxml2::XML_SUCCESS)
+            continue;
+        const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
+        if (!model || !ActivateCase(caseId))
+            continue;
+        const std::string type = Attribute(*plot, "OBJTYPE");
+        const std::string object = Attribute(*plot, "OBJNAME");
+        const std::string vector = Attribute(*plot, "VECTNAME");
+        const std::string flag = Attribute(*plot, "HISTFLAG");
+        const bool historical = !flag.empty() && flag != "0";
+        if (model != previous)
+            pages::TimeValues(model, xs);
+        previous = model;
+
+        std::vector<double> ys;
+        if (const tlvSummaryResult* summary = pages::SummaryOf(model)) {
+            if (type == "GROUP")
+                pages::VectorValues(summary->GetGroupVector(object, vector), ys);
+            else if (type == "WELL")
+                pages::VectorValues(summary->GetWellVector(object, vector), ys);
+        }
+        // A vector the case lacks ("N/A" among them) is drawn as a zero line.
+        if (ys.empty())
+            ys.assign(xs.size(), 0.0);
+        const std::string shortLabel = object + "|" + vector;
+        const std::string name = model->GetName() + "|" + shortLabel;
+
+        auto* line = static_cast<tlvPlotLine*>(viewport->CreatePlotObject(tlvPlotLine::KIND_LINE));
+        line->SetData(xs, ys);
+        line->m_name = name;
+        line->m_legend.SetName(name);
+
+        const auto order = std::find(caseOrder.begin(), caseOrder.end(), caseId);
+        const int caseIndex = static_cast<int>(order - caseOrder.begin());
+        if (order == caseOrder.end())
+            caseOrder.push_back(caseId);
+        StyleCompositeCurve(*line, historical, caseIndex);
+
+        tlvPlotAxis2D& xAxis = line->XAxis();
+        xAxis.m_title.m_text = "Time";
+        xAxis.m_title.m_font.m_fontSize = 11;
+        xAxis.SetSideFlag(0, false);
+        tlvPlotAxis2D& yAxis = line->YAxis();
+        yAxis.m_title.m_font.m_fontSize = 11;
+        yAxis.m_tickCount = tickCount;
+        yAxis.m_rotatedLabels = false;
+
+        const std::string quantity = historical && !vector.empty() && vector.back() == 'H' ? vector.substr(0, vector.size() - 1) : vector;
+        const std::string key = object + "|" + quantity;
+        if (!axisGroups.count(key))
+            groupKeys.push_back(key);
+        AxisGroup& axisGroup = axisGroups[key];
+        axisGroup.lines.push_back(line);
+        axisGroup.waterCut = axisGroup.waterCut || quantity == "WWCT";
+        yAxis.m_title.m_text = object + "|" + quantity;
+        line->FitToData();
+
+        // A stored style (from the settings dialog) wins over the defaults.
+        if (const ptree* style = m_curveStyles->Find(name)) {
+            try {
+                ApplyLineSettings(*style, *line);
+                styled.push_back(line);
+            } catch (const boost::property_tree::ptree_error&) {
+                StyleCompositeCurve(*line, historical, caseIndex);
+            }
+        }
+    }
+
+    // One time range for the cell, one y range per axis group; the first line of a group shows
+    // its axis, on the left for even groups and on the right for odd ones.
+    if (viewport->GetPlotObjectCount() == 0)
+        return;
+    double xMin = viewport->GetPlotObject(0)->XAxis().m_min;
+    double xMax = viewport->GetPlotObject(0)->XAxis().m_max;
+    for (int i = 1; i < viewport->GetPlotObjectCount(); ++i) {
+        xMin = std::min(xMin, viewport->GetPlotObject(i)->XAxis().m_min);
+        xMax = std::max(xMax, viewport->GetPlotObject(i)->XAxis().m_max);
+    }
+    for (size_t k = 0; k < groupKeys.size(); ++k) {
+        const AxisGroup& axisGroup = axisGroups[groupKeys[k]];
+        double yMin = axisGroup.lines.front()->YAxis().m_min;
+        double yMax = axisGroup.lines.front()->YAxis().m_max;
+        for (const tlvPlotLine* line : axisGroup.lines) {
+            yMin = std::min(yMin, line->YAxis().m_min);
+            yMax = std::max(yMax, line->YAxis().m_max);
+        }
+        if (axisGroup.waterCut && yMax > 0)
+            yMax = 1.0;
+        for (size_t l = 0; l < axisGroup.lines.size(); ++l) {
+            tlvPlotLine* line = axisGroup.lines[l];
+            tlvPlotAxis2D& yAxis = line->YAxis();
+            yAxis.m_min = yMin;
+            yAxis.m_max = yMax;
+            if (std::find(styled.begin(), styled.end(), line) != styled.end())
+                continue; // its sides are the stored ones
+            const bool shown = l == 0;
+            yAxis.SetSideFlag(2, shown && k % 2 == 0);
+            yAxis.SetSideFlag(3, shown && k % 2 == 1);
+        }
+    }
+    for (int i = 0; i < viewport->GetPlotObjectCount(); ++i) {
+        auto* line = viewport->GetPlotObject(i);
+        line->XAxis().m_min = xMin;
+        line->XAxis().m_max = xMax;
+        if (i > 0 && std::find(styled.begin(), styled.end(), line) == styled.end())
+            line->XAxis().SetSideFlag(1, false);
+        line->UpdateTransform();
+    }
+}
+
+int CpondixDoc::StoreCurveStyles(int viewportIndex)
+{
+    tlvViewport* viewport = m_canvas.GetViewport(viewportIndex);
+    if (!viewport)
+        return 0;
+    for (int i = 0; i < viewport->GetPlotObjectCount(); ++i) {
+        const auto* line = dynamic_cast<const tlvPlotLine*>(viewport->GetPlotObject(i));
+        if (!line || line->GetPlotKind() != tlvPlotLine::KIND_LINE)
+            continue;
+        ptree* style = m_curveStyles->Find(line->m_name);
+        if (!style) {
+            m_curveStyles->Add(line->m_name, std::make_unique<ptree>());
+            style = m_curveStyles->Back();
+        }
+        StoreLineSettings(*line, *style);
+    }
+    return 0;
+}
