@@ -34,13 +34,19 @@ uiColorButton::uiColorButton(std::uint32_t automaticColour, QWidget* parent)
     : QPushButton(parent), m_automatic(automaticColour & 0xffffff), m_colour(m_automatic)
 {
     auto* menu = new QMenu(this);
-    menu->addAction(QString::fromUtf8("自动"), this, [this] { SelectAutomatic(); });
+    menu->addAction(QString::fromUtf8("自动"), this, [this] {
+        SelectAutomatic();
+        emit ColorPicked();
+    });
     menu->addSeparator();
     for (const char* name : kTable) {
         QPixmap swatch(14, 14);
         swatch.fill(QColor(name));
         const std::uint32_t colour = Packed(QColor(name));
-        menu->addAction(QIcon(swatch), QString(name), this, [this, colour] { SetColor(colour); });
+        menu->addAction(QIcon(swatch), QString(name), this, [this, colour] {
+            SetColor(colour);
+            emit ColorPicked();
+        });
     }
     menu->addSeparator();
     menu->addAction(QString::fromUtf8("其他..."), this, [this] { ChooseOther(); });
@@ -70,8 +76,10 @@ void uiColorButton::UpdateSwatch()
 void uiColorButton::ChooseOther()
 {
     QColorDialog dialog(ToQColor(m_colour), this);
-    if (platform::RunModal(dialog) == QDialog::Accepted)
+    if (platform::RunModal(dialog) == QDialog::Accepted) {
         SetColor(Packed(dialog.selectedColor()));
+        emit ColorPicked();
+    }
 }
 
 int StepEditNumber(QLineEdit& edit, bool up, int floor, int fallback, int ceiling)

@@ -18,6 +18,10 @@ public:
     std::uint32_t GetColor() const;
     void SelectAutomatic() { SetColor(m_automatic); }
 
+signals:
+    // The user picked a colour from the menu or the chooser.
+    void ColorPicked();
+
 private:
     void UpdateSwatch();
     void ChooseOther();
