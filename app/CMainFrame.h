@@ -192,9 +192,15 @@ private:
     void RegisterWellProfileCommands();
     void RegisterExportCommands();
     void RegisterLinePlotCommands();
+    void RegisterCompositeCommands();
     // Drops from the results tree and double-clicks on curve viewports reach the frame.
     void ConnectPlotView(CpondixView* view);
     void RegisterDeckEditorCommands();
+    // The line plot settings of a double-clicked viewport; on a composite page its curve
+    // styles are kept for later pages.
+    void EditViewportLines(CpondixView& view, int index);
+    // The points of the active curve page in a sheet; other pages open nothing.
+    void OnBtnShowPlotDataSheet();
     int PlotSelectedCurves(int mode);
     // Hands the parts of a finished reload to its case and reports the code.
     void FinishReload(int result);

@@ -147,6 +147,7 @@ void CMainFrame::RegisterCommands()
     RegisterLinePlotCommands();
     RegisterDeckEditorCommands();
     RegisterFeatureModelCommands();
+    RegisterCompositeCommands();
     RegisterPendingCommands();
     RegisterCheckRules();
 }

@@ -7,10 +7,13 @@
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
 #include "canvas/tlvPlotAxis2D.h"
+#include "dialogs/uiDlgDataSheet.h"
+#include "dialogs/uiDlgLinePlotSettings.h"
 #include "kit/CommandRegistry.h"
 #include "kit/ExtendedTree.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
+#include "platform/ModalRunner.h"
 #include "platform/Prompts.h"
 #include "util/TreeItemKey.h"
 
@@ -100,6 +103,8 @@ int CMainFrame::MergeSelectedCurves()
 void CMainFrame::ConnectPlotView(CpondixView* view)
 {
     connect(view, &CpondixView::CurvesDropped, this, [this](CpondixView*) { m_commands->Execute(IDC_BTN_PLOTLINEMERGE); });
+    connect(view, &CpondixView::ViewportDoubleClicked, this,
+            [this](CpondixView* clicked, int viewport) { EditViewportLines(*clicked, viewport); });
     connect(view, &CpondixView::PickEnded, this, [this](CpondixView* ended) {
         CWorkSpaceBar* pane = ended->GetDocument()->m_treePane ? ended->GetDocument()->m_treePane : m_wndWorkSpace;
         pane->m_bDragging = 0;
@@ -107,10 +112,38 @@ void CMainFrame::ConnectPlotView(CpondixView* view)
     });
 }
 
+void CMainFrame::EditViewportLines(CpondixView& view, int index)
+{
+    CpondixDoc* document = view.GetDocument();
+    tlvViewport* viewport = document->m_canvas.GetViewport(index);
+    if (!viewport)
+        return;
+    uiDlgLinePlotSettings dialog(viewport, this);
+    if (platform::RunModal(dialog) == QDialog::Accepted) {
+        document->m_canvas.m_redraw = true;
+        if (document->m_plotType == PT_COMPOSITE)
+            document->StoreCurveStyles(index);
+    }
+    view.update();
+}
+
+void CMainFrame::OnBtnShowPlotDataSheet()
+{
+    const CpondixDoc* document = GetActivePlotDoc();
+    if (!document)
+        return;
+    const int kind = document->m_plotType;
+    if (kind != PT_LINE && kind != PT_COMPOSITE && kind != PT_DISPERSITY && kind != PT_WELLPROFILE)
+        return;
+    uiDlgDataSheet dialog(document, this);
+    platform::RunModal(dialog);
+}
+
 void CMainFrame::RegisterLinePlotCommands()
 {
     kit::CommandRegistry& commands = *m_commands;
     commands.Register(IDC_BTN_PLOTLINEMERGE, [this] { MergeSelectedCurves(); });
+    commands.Register(IDC_BTN_SHOW_PLOTDATASHEET, [this] { OnBtnShowPlotDataSheet(); });
 
     auto onLinePlot = [](auto action) {
         return [action] {

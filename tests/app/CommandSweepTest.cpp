@@ -6,6 +6,7 @@
 
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
+#include "dialogs/uiDlgExplotSettings.h"
 #include "dialogs/uiDlgFileSelection.h"
 #include "kit/ExtendedTree.h"
 #include "kit/MdiTabArea.h"
@@ -21,6 +22,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -68,6 +70,25 @@ TEST_F(CommandSweepTest, EveryCommandRunsInEveryStateWithoutHarm)
     SelectOnly(TreeItem(SimKey(caseId, 3, "SOLUTION@SIMULATE@PRESSURE")));
     ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
     RunEveryCommand("restart map");
+
+    // A line plot and a composite page in front, each in turn.
+    SelectOnly(TreeItem(SimKey(caseId, 5, "SUMMARY@WELLS@PROD@WOPR")));
+    ASSERT_TRUE(Frame().Commands().Execute(IDC_BTN_NEWPLOTLINE));
+    ASSERT_EQ(GetActivePlotDoc()->m_plotType, PT_LINE);
+    RunEveryCommand("line plot");
+    AnswerDialogsWith([](QDialog& dialog) {
+        if (auto* selection = dynamic_cast<uiDlgExplotSettings*>(&dialog)) {
+            for (QTreeWidget* tree : {selection->m_sourceTree, selection->m_objectTree, selection->m_paramTree})
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    tree->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(Frame().Commands().Execute(IDC_BTN_EXPLOT));
+    ASSERT_EQ(GetActivePlotDoc()->m_plotType, PT_COMPOSITE);
+    ASSERT_GT(GetActivePlotDoc()->m_canvas.GetViewportCount(), 0);
+    RunEveryCommand("composite page");
 
     // While a second case loads, and on through its completion.
     AcceptDialogs();
