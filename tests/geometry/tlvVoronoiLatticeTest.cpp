@@ -19,8 +19,7 @@ namespace {
 
 // The sites as the cell build computes them: relative to the rounded lower-left corner, in
 // single precision, with the box 10 units beyond their rounded extent.
-struct LocalSites
-{
+struct LocalSites {
     double originX = 0;
     double originY = 0;
     std::vector<Point> sites;
@@ -111,8 +110,7 @@ std::map<std::pair<int, int>, double> ReferenceEdges(const LocalSites& local)
     return edges;
 }
 
-struct LatticeCase
-{
+struct LatticeCase {
     const char* name;
     double origin;  // lower-left site
     double spacing; // between wells
