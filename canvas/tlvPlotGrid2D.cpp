@@ -5,6 +5,7 @@
 #include "canvas/tlvViewport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace talven::canvas {
@@ -49,46 +50,122 @@ void tlvPlotGrid2D::Draw(tlvCanvasRenderer& renderer)
     if (m_cells.empty())
         return;
     if (m_fillStyle.m_visible) {
-        renderer.SetPenWidth(1);
-        renderer.SetDashStyle(0);
-        for (std::size_t i = 0; i < m_cells.size(); ++i) {
-            const st_voronoi_cell& cell = m_cells[i];
-            if (cell.edges.empty())
+        if (auto* filler = dynamic_cast<tlvScreenCellFiller*>(&renderer)) {
+            CollectScreenCells();
+            filler->FillScreenCells(m_screenCells);
+        } else {
+            DrawCellByCell(renderer);
+        }
+    }
+    if (m_edgeStyle.m_visible)
+        DrawEdges(renderer);
+    if (m_labelStyle.m_visible)
+        DrawLabels(renderer);
+}
+
+void tlvPlotGrid2D::DrawCellByCell(tlvCanvasRenderer& renderer)
+{
+    renderer.SetPenWidth(1);
+    renderer.SetDashStyle(0);
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const st_voronoi_cell& cell = m_cells[i];
+        if (cell.edges.empty())
+            continue;
+        const std::uint32_t colour = CellColor(i);
+        renderer.SetFillColor(colour, true);
+        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
+        renderer.SetPenColor(colour);
+        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
+        const int cx = ToScreenX(cell.x);
+        const int cy = ToScreenY(cell.y);
+        for (const st_voronoi_segment& edge : cell.edges)
+            renderer.FillTriangle(cx, cy, ToScreenX(edge.x1), ToScreenY(edge.y1), ToScreenX(edge.x2),
+                                  ToScreenY(edge.y2));
+    }
+}
+
+void tlvPlotGrid2D::CollectScreenCells()
+{
+    // A cell's 1-pixel pen and its anti-aliasing reach two pixels beyond its corners.
+    constexpr int kReach = 2;
+    const ScreenBox box = PlotBox(kReach);
+    m_screenCells.Clear();
+    m_screenCells.coords.reserve(m_cells.size() * 18);
+    m_screenCells.starts.reserve(m_cells.size() + 1);
+    m_screenCells.colours.reserve(m_cells.size());
+    std::vector<int>& coords = m_screenCells.coords;
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const st_voronoi_cell& cell = m_cells[i];
+        if (cell.edges.empty())
+            continue;
+        const std::size_t start = coords.size();
+        const int cx = ToScreenX(cell.x);
+        const int cy = ToScreenY(cell.y);
+        coords.push_back(cx);
+        coords.push_back(cy);
+        int minX = cx, maxX = cx, minY = cy, maxY = cy;
+        for (const st_voronoi_segment& edge : cell.edges) {
+            const int x1 = ToScreenX(edge.x1), y1 = ToScreenY(edge.y1);
+            const int x2 = ToScreenX(edge.x2), y2 = ToScreenY(edge.y2);
+            coords.insert(coords.end(), {x1, y1, x2, y2});
+            minX = std::min({minX, x1, x2});
+            maxX = std::max({maxX, x1, x2});
+            minY = std::min({minY, y1, y2});
+            maxY = std::max({maxY, y1, y2});
+        }
+        if (box.Misses(minX, minY, maxX, maxY)) {
+            coords.resize(start);
+            continue;
+        }
+        m_screenCells.EndCell(CellColor(i));
+    }
+}
+
+void tlvPlotGrid2D::DrawEdges(tlvCanvasRenderer& renderer)
+{
+    ApplyStylePen(renderer, m_edgeStyle);
+    const ScreenBox box = PlotBox(std::max(1, m_edgeStyle.m_width) + 1);
+    for (const st_voronoi_cell& cell : m_cells) {
+        for (const st_voronoi_segment& edge : cell.edges) {
+            const int x1 = ToScreenX(edge.x1), y1 = ToScreenY(edge.y1);
+            const int x2 = ToScreenX(edge.x2), y2 = ToScreenY(edge.y2);
+            if (box.Misses(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)))
                 continue;
-            const std::uint32_t colour = CellColor(i);
-            renderer.SetFillColor(colour, true);
-            renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
-            renderer.SetPenColor(colour);
-            renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
-            const int cx = ToScreenX(cell.x);
-            const int cy = ToScreenY(cell.y);
-            for (const st_voronoi_segment& edge : cell.edges)
-                renderer.FillTriangle(cx, cy, ToScreenX(edge.x1), ToScreenY(edge.y1), ToScreenX(edge.x2),
-                                      ToScreenY(edge.y2));
+            renderer.MoveTo(x1, y1);
+            renderer.LineTo(x2, y2);
         }
     }
-    if (m_edgeStyle.m_visible) {
-        ApplyStylePen(renderer, m_edgeStyle);
-        for (const st_voronoi_cell& cell : m_cells) {
-            for (const st_voronoi_segment& edge : cell.edges) {
-                renderer.MoveTo(ToScreenX(edge.x1), ToScreenY(edge.y1));
-                renderer.LineTo(ToScreenX(edge.x2), ToScreenY(edge.y2));
-            }
-        }
+}
+
+void tlvPlotGrid2D::DrawLabels(tlvCanvasRenderer& renderer)
+{
+    renderer.SetBkMode(1);
+    ApplyStylePen(renderer, m_labelStyle);
+    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    // A label runs right and down from the centre; none is wider than the widest number text.
+    int widest = 0, height = 0;
+    renderer.MeasureText("-8.8888888888888888e-308", widest, height);
+    const ScreenBox box = PlotBox(1);
+    for (const st_voronoi_cell& cell : m_cells) {
+        if (cell.edges.empty())
+            continue;
+        const int cx = ToScreenX(cell.x);
+        const int cy = ToScreenY(cell.y);
+        if (box.Misses(cx, cy, cx + widest, cy + height))
+            continue;
+        renderer.MoveTo(cx, cy);
+        renderer.DrawTextAligned(cx, cy, ValueToText(cell.value), 0, 3);
     }
-    if (m_labelStyle.m_visible) {
-        renderer.SetBkMode(1);
-        ApplyStylePen(renderer, m_labelStyle);
-        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
-        for (const st_voronoi_cell& cell : m_cells) {
-            if (cell.edges.empty())
-                continue;
-            const int cx = ToScreenX(cell.x);
-            const int cy = ToScreenY(cell.y);
-            renderer.MoveTo(cx, cy);
-            renderer.DrawTextAligned(cx, cy, ValueToText(cell.value), 0, 3);
-        }
-    }
+}
+
+tlvPlotGrid2D::ScreenBox tlvPlotGrid2D::PlotBox(int reach) const
+{
+    const double left = std::min(m_transform.m_screenLeft, m_transform.m_screenRight);
+    const double right = std::max(m_transform.m_screenLeft, m_transform.m_screenRight);
+    const double top = std::min(m_transform.m_screenTop, m_transform.m_screenBottom);
+    const double bottom = std::max(m_transform.m_screenTop, m_transform.m_screenBottom);
+    return {int(std::floor(left)) - reach, int(std::floor(top)) - reach, int(std::ceil(right)) + reach,
+            int(std::ceil(bottom)) + reach};
 }
 
 int tlvPlotGrid2D::HitTest(int x, int y)
@@ -99,19 +176,20 @@ int tlvPlotGrid2D::HitTest(int x, int y)
         return 4;
     }
     // The visible ranges, whichever way round the axes run.
-    const double xLow = std::min(XAxis().m_min, XAxis().m_max), xHigh = std::max(XAxis().m_min, XAxis().m_max);
-    const double yLow = std::min(YAxis().m_min, YAxis().m_max), yHigh = std::max(YAxis().m_min, YAxis().m_max);
+    const double xLow = std::min(XAxis().m_min, XAxis().m_max),
+                 xHigh = std::max(XAxis().m_min, XAxis().m_max);
+    const double yLow = std::min(YAxis().m_min, YAxis().m_max),
+                 yHigh = std::max(YAxis().m_min, YAxis().m_max);
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const st_voronoi_cell& cell = m_cells[i];
-        if (cell.edges.empty() || cell.x < xLow || cell.x > xHigh || cell.y < yLow
-            || cell.y > yHigh)
+        if (cell.edges.empty() || cell.x < xLow || cell.x > xHigh || cell.y < yLow || cell.y > yHigh)
             continue;
         const double cx = m_transform.WorldToScreenX(cell.x);
         const double cy = m_transform.WorldToScreenY(cell.y);
         for (const st_voronoi_segment& edge : cell.edges) {
-            if (!StrictlyInsideTriangle(x, y, cx, cy, m_transform.WorldToScreenX(edge.x1),
-                                        m_transform.WorldToScreenY(edge.y1), m_transform.WorldToScreenX(edge.x2),
-                                        m_transform.WorldToScreenY(edge.y2)))
+            if (!StrictlyInsideTriangle(
+                    x, y, cx, cy, m_transform.WorldToScreenX(edge.x1), m_transform.WorldToScreenY(edge.y1),
+                    m_transform.WorldToScreenX(edge.x2), m_transform.WorldToScreenY(edge.y2)))
                 continue;
             if (m_viewport != nullptr) {
                 m_viewport->m_hitKind = 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/render/tlvScreenCellFiller.h"
 #include "canvas/tlvObjectStyle.h"
 #include "canvas/tlvPlotLineEx.h"
 #include "geometry/voronoiRecords.h"
@@ -19,7 +20,11 @@ public:
     explicit tlvPlotGrid2D(std::int64_t id);
     ~tlvPlotGrid2D() override;
 
+    // Cells go to the renderer's cell fill when it has one (see tlvScreenCellFiller), else
+    // through DrawCellByCell; cells, edges and labels that cannot reach the plot box are skipped.
     void Draw(tlvCanvasRenderer& renderer) override;
+    // Fills every cell triangle by triangle, brush and pen in the cell's colour.
+    void DrawCellByCell(tlvCanvasRenderer& renderer);
     // 4 on the colour bar, 3 inside a cell (the viewport's selection then starts with the cell's
     // index), else -1. Boundaries are not inside.
     int HitTest(int x, int y) override;
@@ -44,6 +49,21 @@ public:
 
 private:
     std::uint32_t CellColor(std::size_t index) const;
+    // The cells that can reach the plot box, in screen pixels, into m_screenCells.
+    void CollectScreenCells();
+    void DrawEdges(tlvCanvasRenderer& renderer);
+    // The plot box in pixels, widened by reach: what lies wholly outside it cannot be seen.
+    struct ScreenBox {
+        int left, top, right, bottom;
+        bool Misses(int minX, int minY, int maxX, int maxY) const
+        {
+            return maxX < left || minX > right || maxY < top || minY > bottom;
+        }
+    };
+    ScreenBox PlotBox(int reach) const;
+    void DrawLabels(tlvCanvasRenderer& renderer);
+
+    tlvScreenCells m_screenCells; // kept between redraws for its memory
 };
 
 } // namespace talven::canvas

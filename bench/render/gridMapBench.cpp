@@ -1,6 +1,7 @@
-// Drawing a 250,000-cell grid map into a 1200 x 600 back buffer through the canvas renderer,
-// beside a plain QPainter loop that fills the same triangles with the same settings
-// (anti-aliased, solid brush and a 1-pixel pen of the cell's colour, flat caps, miter joins).
+// Drawing a 250,000- and a 1,000,000-cell grid map into a 1200 x 600 back buffer: the grid map's
+// own drawing (the renderer's cell fill), the cell-by-cell path through the renderer, and a plain
+// QPainter loop that fills the same triangles with the same settings (anti-aliased, solid brush
+// and a 1-pixel pen of the cell's colour, flat caps, miter joins).
 
 #include "canvas/render/qtPaintHelpers.h"
 #include "canvas/render/tlvCanvasRendererGDIPlus.h"
@@ -21,12 +22,11 @@ using namespace talven::canvas;
 
 namespace {
 
-constexpr int kCellsPerSide = 500; // 250,000 cells
 constexpr int kWidth = 1200;
 constexpr int kHeight = 600;
 
 struct GridMapScene {
-    GridMapScene() : viewport(1, 0, 0, kWidth, kHeight)
+    explicit GridMapScene(int kCellsPerSide) : viewport(1, 0, 0, kWidth, kHeight)
     {
         grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
         grid->m_labelStyle.m_visible = false;
@@ -55,29 +55,50 @@ struct GridMapScene {
     tlvPlotGrid2D* grid = nullptr;
 };
 
-GridMapScene& Scene()
+// The scene of the benchmark's side length; one at a time, as a million cells take memory.
+GridMapScene& Scene(int cellsPerSide)
 {
-    static GridMapScene scene;
-    return scene;
+    static std::unique_ptr<GridMapScene> scene;
+    static int side = 0;
+    if (side != cellsPerSide) {
+        scene.reset();
+        scene = std::make_unique<GridMapScene>(cellsPerSide);
+        side = cellsPerSide;
+    }
+    return *scene;
 }
 
+template <bool kCellByCell>
 void BM_GridMapThroughRenderer(benchmark::State& state)
 {
-    GridMapScene& scene = Scene();
+    GridMapScene& scene = Scene(int(state.range(0)));
     QImage window(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     tlvPaintTarget target(window);
     tlvCanvasRendererGDIPlus renderer;
     renderer.BeginBackBuffer(&target, kWidth, kHeight, true);
     for (auto _ : state) {
-        scene.grid->Draw(renderer);
+        if constexpr (kCellByCell)
+            scene.grid->DrawCellByCell(renderer);
+        else
+            scene.grid->Draw(renderer);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.grid->m_cells.size()));
 }
 
+void BM_GridMap(benchmark::State& state)
+{
+    BM_GridMapThroughRenderer<false>(state);
+}
+
+void BM_GridMapCellByCell(benchmark::State& state)
+{
+    BM_GridMapThroughRenderer<true>(state);
+}
+
 void BM_GridMapPlainQPainter(benchmark::State& state)
 {
-    GridMapScene& scene = Scene();
+    GridMapScene& scene = Scene(int(state.range(0)));
     const tlvPlotGrid2D& grid = *scene.grid;
     QImage buffer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     buffer.fill(Qt::transparent);
@@ -101,8 +122,9 @@ void BM_GridMapPlainQPainter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grid.m_cells.size()));
 }
 
-BENCHMARK(BM_GridMapThroughRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_GridMapPlainQPainter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GridMap)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GridMapCellByCell)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GridMapPlainQPainter)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

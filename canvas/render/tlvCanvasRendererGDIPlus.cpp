@@ -212,6 +212,25 @@ int tlvCanvasRendererGDIPlus::DrawTriangle(int x1, int y1, int x2, int y2, int x
     return 0;
 }
 
+void tlvCanvasRendererGDIPlus::FillScreenCells(const tlvScreenCells& cells)
+{
+    QPainter* painter = TargetPainter();
+    if (painter == nullptr)
+        return;
+    // Stamps are written into the image itself, so they need the painter to draw on it untransformed
+    // and blending as usual.
+    QImage* image = TargetImage();
+    const bool stamps = image != nullptr && image->format() == QImage::Format_ARGB32_Premultiplied &&
+                        painter->combinedTransform().type() == QTransform::TxNone &&
+                        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                        painter->testRenderHint(QPainter::Antialiasing);
+    if (stamps)
+        m_cellStamps.Fill(*painter, *image,
+                          painter->hasClipping() ? painter->clipRegion() : QRegion(image->rect()), cells);
+    else
+        tlvCellStampPainter::Paint(*painter, cells);
+}
+
 int tlvCanvasRendererGDIPlus::FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3)
 {
     QPainter* painter = PainterWith(true, m_fill);

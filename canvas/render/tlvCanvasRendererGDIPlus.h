@@ -1,6 +1,8 @@
 #pragma once
 
 #include "canvas/render/tlvCanvasRendererMFC.h"
+#include "canvas/render/tlvCellStampPainter.h"
+#include "canvas/render/tlvScreenCellFiller.h"
 
 #include <QImage>
 #include <QRegion>
@@ -23,7 +25,7 @@ namespace talven::canvas {
 //
 // Drawing needs a current target: until a buffered BeginBackBuffer (or CreateLayer) makes one,
 // and after AttachDC(nullptr), the drawing operations do nothing.
-class tlvCanvasRendererGDIPlus : public tlvCanvasRendererMFC {
+class tlvCanvasRendererGDIPlus : public tlvCanvasRendererMFC, public tlvScreenCellFiller {
 public:
     tlvCanvasRendererGDIPlus();
     ~tlvCanvasRendererGDIPlus() override;
@@ -69,6 +71,7 @@ public:
     void CopyBackBufferToClipboard() override;
     void PushTarget() override;
     void PopTarget() override;
+    void FillScreenCells(const tlvScreenCells& cells) override;
 
     // The canvas image of the last buffered paint; null before one.
     const QImage* GetBackBufferImage() const;
@@ -112,6 +115,7 @@ private:
     std::shared_ptr<Surface> m_layerGraphics;
     std::deque<std::shared_ptr<Surface>> m_targetStack;
     std::shared_ptr<Surface> m_backBuffer;
+    tlvCellStampPainter m_cellStamps;
 };
 
 } // namespace talven::canvas
