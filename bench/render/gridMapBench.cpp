@@ -1,7 +1,9 @@
 // Drawing a 250,000- and a 1,000,000-cell grid map into a 1200 x 600 back buffer: the grid map's
 // own drawing (the renderer's cell fill), the cell-by-cell path through the renderer, and a plain
 // QPainter loop that fills the same triangles with the same settings (anti-aliased, solid brush
-// and a 1-pixel pen of the cell's colour, flat caps, miter joins).
+// and a 1-pixel pen of the cell's colour, flat caps, miter joins). The second argument distorts
+// the grid so that, as in a corner-point grid of a real field, nearly every cell has a shape of
+// its own on screen.
 
 #include "canvas/render/qtPaintHelpers.h"
 #include "canvas/render/tlvCanvasRendererGDIPlus.h"
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -26,8 +29,17 @@ constexpr int kWidth = 1200;
 constexpr int kHeight = 600;
 
 struct GridMapScene {
-    explicit GridMapScene(int kCellsPerSide) : viewport(1, 0, 0, kWidth, kHeight)
+    GridMapScene(int kCellsPerSide, bool distorted) : viewport(1, 0, 0, kWidth, kHeight)
     {
+        // Corner (i, j), moved by up to 0.35 of a cell in a pattern that does not repeat.
+        auto corner = [distorted](int i, int j) {
+            if (!distorted)
+                return std::pair<double, double>(i, j);
+            const std::uint32_t h = std::uint32_t(i) * 2654435761u ^ std::uint32_t(j) * 40503u * 2246822519u;
+            const double dx = double(h & 0xffffu) / 0xffff - 0.5;
+            const double dy = double(h >> 16) / 0xffff - 0.5;
+            return std::pair<double, double>(i + 0.7 * dx, j + 0.7 * dy);
+        };
         grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
         grid->m_labelStyle.m_visible = false;
         grid->m_edgeStyle.m_visible = false;
@@ -38,10 +50,11 @@ struct GridMapScene {
                 cell.x = i + 0.5;
                 cell.y = j + 0.5;
                 cell.value = (i * 7 + j * 13) % 100;
-                cell.edges = {{double(i), double(j), i + 1.0, double(j)},
-                                {i + 1.0, double(j), i + 1.0, j + 1.0},
-                                {i + 1.0, j + 1.0, double(i), j + 1.0},
-                                {double(i), j + 1.0, double(i), double(j)}};
+                const std::pair<double, double> ring[4] = {corner(i, j), corner(i + 1, j),
+                                                           corner(i + 1, j + 1), corner(i, j + 1)};
+                for (int k = 0; k < 4; ++k)
+                    cell.edges.push_back({ring[k].first, ring[k].second, ring[(k + 1) % 4].first,
+                                          ring[(k + 1) % 4].second});
                 grid->m_cells.push_back(std::move(cell));
             }
         }
@@ -55,15 +68,16 @@ struct GridMapScene {
     tlvPlotGrid2D* grid = nullptr;
 };
 
-// The scene of the benchmark's side length; one at a time, as a million cells take memory.
-GridMapScene& Scene(int cellsPerSide)
+// The scene of the benchmark's arguments; one at a time, as a million cells take memory.
+GridMapScene& Scene(const benchmark::State& state)
 {
     static std::unique_ptr<GridMapScene> scene;
-    static int side = 0;
-    if (side != cellsPerSide) {
+    static std::pair<std::int64_t, std::int64_t> made;
+    const std::pair<std::int64_t, std::int64_t> wanted(state.range(0), state.range(1));
+    if (!scene || made != wanted) {
         scene.reset();
-        scene = std::make_unique<GridMapScene>(cellsPerSide);
-        side = cellsPerSide;
+        scene = std::make_unique<GridMapScene>(int(wanted.first), wanted.second != 0);
+        made = wanted;
     }
     return *scene;
 }
@@ -71,7 +85,7 @@ GridMapScene& Scene(int cellsPerSide)
 template <bool kCellByCell>
 void BM_GridMapThroughRenderer(benchmark::State& state)
 {
-    GridMapScene& scene = Scene(int(state.range(0)));
+    GridMapScene& scene = Scene(state);
     QImage window(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     tlvPaintTarget target(window);
     tlvCanvasRendererGDIPlus renderer;
@@ -96,9 +110,24 @@ void BM_GridMapCellByCell(benchmark::State& state)
     BM_GridMapThroughRenderer<true>(state);
 }
 
+// A renderer that has drawn no map yet, as after a zoom has given every cell a new screen shape.
+void BM_GridMapFirstDraw(benchmark::State& state)
+{
+    GridMapScene& scene = Scene(state);
+    QImage window(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    tlvPaintTarget target(window);
+    for (auto _ : state) {
+        tlvCanvasRendererGDIPlus renderer;
+        renderer.BeginBackBuffer(&target, kWidth, kHeight, true);
+        scene.grid->Draw(renderer);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.grid->m_cells.size()));
+}
+
 void BM_GridMapPlainQPainter(benchmark::State& state)
 {
-    GridMapScene& scene = Scene(int(state.range(0)));
+    GridMapScene& scene = Scene(state);
     const tlvPlotGrid2D& grid = *scene.grid;
     QImage buffer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     buffer.fill(Qt::transparent);
@@ -122,9 +151,17 @@ void BM_GridMapPlainQPainter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grid.m_cells.size()));
 }
 
-BENCHMARK(BM_GridMap)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_GridMapCellByCell)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_GridMapPlainQPainter)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Cells per side, distorted.
+void GridMapArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({500, 0})->Args({1000, 0})->Args({150, 1})->Args({500, 1})->Args({60, 1})->Args({20, 1});
+    benchmark->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
+
+BENCHMARK(BM_GridMap)->Apply(GridMapArguments);
+BENCHMARK(BM_GridMapFirstDraw)->Apply(GridMapArguments);
+BENCHMARK(BM_GridMapCellByCell)->Apply(GridMapArguments);
+BENCHMARK(BM_GridMapPlainQPainter)->Apply(GridMapArguments);
 
 } // namespace
 

@@ -103,22 +103,26 @@ void tlvCellStampPainter::MakeStamp(Stamp& stamp, const int* numbers, std::size_
         return;
     }
     // The cell drawn in opaque white on nothing: its alpha is the coverage that the cell's
-    // triangles and pen strokes together give each pixel.
-    QImage shape(stamp.width, stamp.height, QImage::Format_ARGB32_Premultiplied);
-    shape.fill(Qt::transparent);
-    {
-        QPainter painter(&shape);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        SetCellLook(painter, 0xffffffffu);
-        PaintTriangles(painter, numbers, count, -numbers[0] - stamp.left, -numbers[1] - stamp.top);
+    // triangles and pen strokes together give each pixel. One scratch image and painter serve
+    // every stamp, as a map of distinct shapes makes thousands of them.
+    if (!m_scratchPainter) {
+        m_scratch = QImage(kMaxStampSide, kMaxStampSide, QImage::Format_ARGB32_Premultiplied);
+        m_scratch.fill(Qt::transparent);
+        m_scratchPainter = std::make_unique<QPainter>(&m_scratch);
+        m_scratchPainter->setRenderHint(QPainter::Antialiasing, true);
+        SetCellLook(*m_scratchPainter, 0xffffffffu);
     }
+    PaintTriangles(*m_scratchPainter, numbers, count, -numbers[0] - stamp.left, -numbers[1] - stamp.top);
     stamp.coverage.resize(std::size_t(stamp.width) * std::size_t(stamp.height));
     for (int y = 0; y < stamp.height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y));
         for (int x = 0; x < stamp.width; ++x)
             stamp.coverage[std::size_t(y) * std::size_t(stamp.width) + std::size_t(x)] =
                 std::uint8_t(qAlpha(line[x]));
     }
+    m_scratchPainter->setCompositionMode(QPainter::CompositionMode_Source);
+    m_scratchPainter->fillRect(0, 0, stamp.width, stamp.height, Qt::transparent);
+    m_scratchPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 const tlvCellStampPainter::Stamp* tlvCellStampPainter::FindStamp(const int* numbers, std::size_t count)

@@ -3,14 +3,15 @@
 #include "canvas/render/tlvScreenCellFiller.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
-class QPainter;
 
 namespace talven::canvas {
 
@@ -55,6 +56,9 @@ private:
     QRect m_clipBox;
     std::vector<std::uint8_t> m_clipMask;
     bool m_useMask = false;
+    // Where stamps are drawn; the painter ends before the image goes.
+    QImage m_scratch;
+    std::unique_ptr<QPainter> m_scratchPainter;
 };
 
 } // namespace talven::canvas

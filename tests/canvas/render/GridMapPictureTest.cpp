@@ -3,8 +3,8 @@
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvViewport.h"
-#include "results/tlvGeologicalModel.h"
 #include "tests/canvas/render/RendererTestSupport.h"
+#include "tests/canvas/render/Spe9MapCells.h"
 #include "tests/support/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 using namespace talven::canvas;
@@ -61,19 +60,25 @@ struct Scene {
     tlvPlotGrid2D* grid = nullptr;
 };
 
-// An nx x ny grid of unit cells turned by the angle about the origin, with saw-tooth values.
-void AddGrid(tlvPlotGrid2D& grid, int nx, int ny, double degrees)
+// An nx x ny grid of unit cells turned by the angle about the origin, with saw-tooth values; a
+// distorted grid moves every corner by up to a third of a cell, so that cells differ in shape.
+void AddGrid(tlvPlotGrid2D& grid, int nx, int ny, double degrees, bool distorted = false)
 {
     const double c = std::cos(degrees * M_PI / 180.0), s = std::sin(degrees * M_PI / 180.0);
     auto turn = [&](double x, double y) { return std::pair<double, double>(x * c - y * s, x * s + y * c); };
+    auto corner = [&](int i, int j) {
+        if (!distorted)
+            return turn(i, j);
+        return turn(i + 0.33 * std::sin(i * 12.9898 + j * 78.233), j + 0.33 * std::cos(i * 39.3468 + j * 11.135));
+    };
     grid.m_cells.reserve(std::size_t(nx) * std::size_t(ny));
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
             st_voronoi_cell cell;
             std::tie(cell.x, cell.y) = turn(i + 0.5, j + 0.5);
             cell.value = (i * 7 + j * 13) % 100;
-            const std::pair<double, double> corners[4] = {turn(i, j), turn(i + 1, j), turn(i + 1, j + 1),
-                                                          turn(i, j + 1)};
+            const std::pair<double, double> corners[4] = {corner(i, j), corner(i + 1, j),
+                                                          corner(i + 1, j + 1), corner(i, j + 1)};
             for (int k = 0; k < 4; ++k) {
                 const auto& a = corners[k];
                 const auto& b = corners[(k + 1) % 4];
@@ -152,17 +157,19 @@ TEST(GridMapPicture, SyntheticGridsLookTheSameBothWays)
         const char* name;
         int nx, ny;
         double degrees;
+        bool distorted;
         bool zoomed; // a corner of 20 x 10 cells, with edges and labels
     };
     const Case cases[] = {
-        {"500x500", 500, 500, 0, false},
-        {"800x800", 800, 800, 0, false},
-        {"300x300-turned", 300, 300, 30, false},
-        {"zoomed", 500, 500, 0, true},
+        {"500x500", 500, 500, 0, false, false},
+        {"800x800", 800, 800, 0, false, false},
+        {"300x300-turned", 300, 300, 30, false, false},
+        {"60x60-distorted", 60, 60, 0, true, false},
+        {"zoomed", 500, 500, 0, false, true},
     };
     for (const Case& c : cases) {
         Scene scene;
-        AddGrid(*scene.grid, c.nx, c.ny, c.degrees);
+        AddGrid(*scene.grid, c.nx, c.ny, c.degrees, c.distorted);
         scene.Finish();
         if (c.zoomed) {
             scene.Zoom(100.3, 120.3, 200.6, 210.6);
@@ -179,38 +186,8 @@ TEST(GridMapPicture, Spe9PermeabilityLooksTheSameBothWays)
     const std::filesystem::path folder = testsupport::SharedDataDir() / "cases" / "spe9";
     if (!std::filesystem::exists(folder / "SPE9.EGRID"))
         GTEST_SKIP() << "no SPE9 case";
-    tlvGeologicalModel model;
-    std::ifstream egrid(folder / "SPE9.EGRID", std::ios::binary);
-    std::ifstream init(folder / "SPE9.INIT", std::ios::binary);
-    ASSERT_EQ(model.ReadEgrid(egrid), 0);
-    ASSERT_EQ(model.ReadInit(init), 0);
-    ASSERT_EQ(model.BuildCellGeometry(), 0);
-    ASSERT_EQ(model.ComputeActiveCells(), 0);
-    const tlvGeologicalProperty* permx = model.FindRealProperty("PERMX");
-    ASSERT_NE(permx, nullptr);
-    const std::vector<float>& values = *permx->m_realValues;
-    const auto& cells = *model.m_gridGeometry->m_cells;
-
     Scene scene;
-    for (int j = 0; j < model.m_ny; ++j) {
-        for (int i = 0; i < model.m_nx; ++i) {
-            const int active = model.m_activeMap[i + model.m_nx * j]; // layer 1
-            if (active < 0 || std::size_t(active) >= values.size())
-                continue;
-            const auto& p = cells[std::size_t(i + model.m_nx * j)].m_points;
-            const int ring[4] = {0, 1, 3, 2}; // top face corners round the face
-            st_voronoi_cell mapCell;
-            for (int r = 0; r < 4; ++r) {
-                const auto& a = p[std::size_t(ring[r])];
-                const auto& b = p[std::size_t(ring[(r + 1) % 4])];
-                mapCell.edges.push_back({a.x, a.y, b.x, b.y});
-                mapCell.x += a.x / 4.0;
-                mapCell.y += a.y / 4.0;
-            }
-            mapCell.value = values[std::size_t(active)];
-            scene.grid->m_cells.push_back(mapCell);
-        }
-    }
+    ASSERT_TRUE(rendertest::AddSpe9PermxTopLayer(*scene.grid, folder));
     scene.Finish();
     ExpectSamePicture(scene, "spe9-permx");
 }

@@ -1,9 +1,9 @@
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvViewport.h"
-#include "results/tlvGeologicalModel.h"
 #include "tests/canvas/PlotTestFixtures.h"
 #include "tests/canvas/render/RendererTestSupport.h"
+#include "tests/canvas/render/Spe9MapCells.h"
 #include "tests/support/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include <QImage>
 
 #include <filesystem>
-#include <fstream>
 
 using namespace talven::canvas;
 using rendertest::BufferedPaint;
@@ -92,47 +91,13 @@ TEST(GridMapPixelTest, PermeabilityOfTheTopLayerOfSpe9IsDrawnAndSavedAsPng)
     if (!std::filesystem::exists(folder / "SPE9.EGRID"))
         GTEST_SKIP() << "no SPE9 case";
 
-    tlvGeologicalModel model;
-    std::ifstream egrid(folder / "SPE9.EGRID", std::ios::binary);
-    std::ifstream init(folder / "SPE9.INIT", std::ios::binary);
-    ASSERT_EQ(model.ReadEgrid(egrid), 0);
-    ASSERT_EQ(model.ReadInit(init), 0);
-    ASSERT_EQ(model.BuildCellGeometry(), 0);
-    ASSERT_EQ(model.ComputeActiveCells(), 0);
-    const tlvGeologicalProperty* permx = model.FindRealProperty("PERMX");
-    ASSERT_NE(permx, nullptr);
-    ASSERT_TRUE(permx->m_realValues);
-    const std::vector<float>& values = *permx->m_realValues;
-    const auto& cells = *model.m_gridGeometry->m_cells;
-
     tlvViewport viewport(1, 30, 80, 880, 500);
     auto* grid = static_cast<tlvPlotGrid2D*>(viewport.CreatePlotObject(tlvPlotObject::KIND_GRID));
     grid->m_labelStyle.m_visible = false;
     grid->m_showColorLegend = true;
     grid->m_legendLayout = 1;
     grid->m_legend.m_annotation.m_text = "PERMX";
-    for (int j = 0; j < model.m_ny; ++j) {
-        for (int i = 0; i < model.m_nx; ++i) {
-            const int cell = i + model.m_nx * j; // layer 1
-            const int active = model.m_activeMap[cell];
-            if (active < 0 || static_cast<std::size_t>(active) >= values.size())
-                continue;
-            const auto& p = cells[cell].m_points;
-            ASSERT_EQ(p.size(), 8u);
-            // Top face corners in order round the face: (0,0), (1,0), (1,1), (0,1).
-            const int ring[4] = {0, 1, 3, 2};
-            st_voronoi_cell mapCell;
-            for (int r = 0; r < 4; ++r) {
-                const auto& a = p[ring[r]];
-                const auto& b = p[ring[(r + 1) % 4]];
-                mapCell.edges.push_back({a.x, a.y, b.x, b.y});
-                mapCell.x += a.x / 4.0;
-                mapCell.y += a.y / 4.0;
-            }
-            mapCell.value = values[active];
-            grid->m_cells.push_back(mapCell);
-        }
-    }
+    ASSERT_TRUE(rendertest::AddSpe9PermxTopLayer(*grid, folder));
     ASSERT_EQ(grid->m_cells.size(), 24u * 25u);
     grid->UpdateValueRange();
     grid->SetColorNodeCount(11);
