@@ -25,6 +25,9 @@ private:
     std::vector<std::string> m_lines;
 };
 
+// What the load says of a file it cannot open.
+inline const char* const kCannotOpenText = "cannot be opened (missing, not a regular file, or not readable)";
+
 // Adds a line when report is given; readers take their report as an optional pointer.
 inline void Report(tlvLoadReport* report, const std::string& text)
 {

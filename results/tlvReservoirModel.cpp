@@ -108,7 +108,7 @@ int tlvReservoirModel::LoadGrid()
 
 int tlvReservoirModel::CannotOpen()
 {
-    m_loadReport.Add("cannot be opened (missing, not a regular file, or not readable)");
+    m_loadReport.Add(kCannotOpenText);
     return -1;
 }
 
@@ -159,7 +159,7 @@ int tlvReservoirModel::LoadSummary()
         return 0;
     m_summary = std::make_shared<tlvSummaryResult>();
     return m_summary->ReadFiles(files.m_smspecFile, files.m_summaryFiles,
-                                [this](const std::string& name) { SetLoadingFileName(name); });
+                                [this](const std::string& name) { SetLoadingFileName(name); }, &m_loadReport);
 }
 
 // The restart files with their wells, then the derived oil saturation arrays.

@@ -89,8 +89,10 @@ int tlvSolutionResult::ReadRestartRecords(std::istream& in, tlvLoadReport* repor
     for (const StepFinding& finding : state.findings)
         Report(report, finding.what + ": " + Steps(std::size_t(finding.count)) + ", the first at byte " +
                            std::to_string(finding.firstOffset));
-    if (code != 0)
-        Report(report, records.Reason() + (kept == 0 ? std::string() : "; the " + Steps(kept) + " before it are kept"));
+    if (code == kResultRecordMissing)
+        Report(report, records.Reason());
+    else if (code != 0)
+        Report(report, records.Reason() + (kept == 0 ? "; no step of it is kept" : "; the " + Steps(kept) + " before it are kept"));
     return code;
 }
 
@@ -522,7 +524,7 @@ void tlvSolutionResult::ReadFiles(const std::vector<std::string>& files,
             report->SetFile(file);
         firstSteps.push_back(m_stepTimes.size());
         if (ReadRestartFile(file, report) == -1)
-            Report(report, "cannot be opened (not a regular file, or not readable); its steps are missing");
+            Report(report, std::string(kCannotOpenText) + "; its steps are missing");
     }
     const std::vector<std::size_t> withoutOil = AddOilSaturation();
     for (std::size_t f = 0, at = 0; f < files.size(); ++f) {

@@ -1,10 +1,14 @@
 #include "results/tlvSummaryResult.h"
 
 #include "results/RecordStrings.h"
+#include "results/ResultCodes.h"
 #include "results/tlvEclDataItem.h"
+#include "results/tlvEclRecordLoop.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
+#include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -53,23 +57,20 @@ tlvSummaryResult::tlvSummaryResult() = default;
 
 tlvSummaryResult::~tlvSummaryResult() = default;
 
-int tlvSummaryResult::ReadSmspec(std::istream& in)
+int tlvSummaryResult::ReadSmspec(std::istream& in, tlvLoadReport* report)
 {
-    auto item = std::make_shared<tlvEclDataItem>();
-    while (in.good()) {
-        // A damaged SMSPEC would name the vectors wrongly, so it fails the summary.
-        if (item->ReadRecord(in) == kEclRecordCorrupt)
-            return kEclRecordCorrupt;
-        const std::string keyword = item->GetKeyword();
-        if (keyword.empty())
-            continue;
+    tlvEclDataItem item;
+    tlvEclRecordLoop records(in, item);
+    bool hasKeywords = false, hasNames = false, hasNumbers = false, hasUnits = false, hasStart = false;
+    while (records.Next()) {
+        const std::string& keyword = item.m_keyword;
         if (keyword == "RESTART") {
             m_restartRoot.clear();
-            if (item->m_typeCode == tlvEclDataItem::kChar)
-                for (const std::string& part : item->m_stringValues)
+            if (item.m_typeCode == tlvEclDataItem::kChar)
+                for (const std::string& part : item.m_stringValues)
                     m_restartRoot += part;
         } else if (keyword == "INTEHEAD") {
-            switch (IntAt(*item, 1)) {
+            switch (IntAt(item, 1)) {
             case 100: m_simulatorKind = 0; break;
             case 300: m_simulatorKind = 1; break;
             case 500: m_simulatorKind = 2; break;
@@ -78,88 +79,160 @@ int tlvSummaryResult::ReadSmspec(std::istream& in)
             default: m_simulatorKind = 5; break;
             }
         } else if (keyword == "DIMENS") {
-            m_vectorCount = IntAt(*item, 0);
-            m_nx = IntAt(*item, 1);
-            m_ny = IntAt(*item, 2);
-            m_nz = IntAt(*item, 3);
+            m_vectorCount = IntAt(item, 0);
+            m_nx = IntAt(item, 1);
+            m_ny = IntAt(item, 2);
+            m_nz = IntAt(item, 3);
         } else if (keyword == "KEYWORDS") {
-            const std::size_t count = ElementCount(*item);
-            std::vector<std::string> keywords = CutStringValues(*item);
+            hasKeywords = true;
+            const std::size_t count = ElementCount(item);
+            std::vector<std::string> keywords = CutStringValues(item);
             keywords.resize(count);
             for (std::size_t i = 0; i < count; ++i)
                 m_vectors.Add(static_cast<int>(i), std::make_unique<tlvEclSummaryVector>(keywords[i]));
             m_vectorCount = static_cast<int>(m_vectors.Size());
         } else if (keyword == "WGNAMES") {
-            m_names = CutStringValues(*item);
+            hasNames = true;
+            m_names = CutStringValues(item);
         } else if (keyword == "UNITS") {
-            m_units = CutStringValues(*item);
+            hasUnits = true;
+            m_units = CutStringValues(item);
         } else if (keyword == "NUMS") {
-            if (item->m_typeCode == tlvEclDataItem::kInte)
-                m_numbers = item->m_intValues;
+            hasNumbers = true;
+            if (item.m_typeCode == tlvEclDataItem::kInte)
+                m_numbers = item.m_intValues;
         } else if (keyword == "STARTDAT") {
-            const int day = IntAt(*item, 0);
-            const int month = IntAt(*item, 1);
-            const int year = IntAt(*item, 2);
-            if (day == 0 && month == 0 && year == 0) {
-                std::cout << "Empty Date array in SMSPEC file, using 1900-01-01 instead." << " " << std::endl;
-                m_startDate.SetDate(1900, 1, 1);
-            } else if (IsCalendarDate(year, month, day)) {
-                m_startDate.SetDate(year, month, day);
-            }
-            // A date no calendar has keeps the time the summary was made, like a missing STARTDAT.
+            hasStart = true;
+            ReadStartDate(item);
         }
     }
+    // Without its names or numbers every well, group or cell vector would be filed wrongly.
+    if (records.Code() == 0) {
+        const std::size_t vectors = m_vectors.Size();
+        auto length = [&](const char* name, std::size_t size) {
+            return records.Fail(kResultArrayLength, std::string(name) + " holds " + std::to_string(size) +
+                                                        " entries for " + std::to_string(vectors) + " vectors");
+        };
+        if (!hasKeywords || !hasNames || !hasNumbers)
+            records.Fail(kResultRecordMissing,
+                         std::string("no ") + (!hasKeywords ? "KEYWORDS" : !hasNames ? "WGNAMES" : "NUMS") + " record");
+        else if (m_names.size() != vectors)
+            length("WGNAMES", m_names.size());
+        else if (m_numbers.size() != vectors)
+            length("NUMS", m_numbers.size());
+        else if (hasUnits && m_units.size() != vectors)
+            length("UNITS", m_units.size());
+    }
+    if (records.Code() != 0) {
+        Report(report, records.Reason());
+        return records.Code();
+    }
+    if (!hasUnits)
+        Report(report, "no UNITS record: the vectors have no units");
+    if (!hasStart)
+        Report(report, "no STARTDAT record: dates count from the time of the load");
     return 0;
 }
 
-int tlvSummaryResult::ReadSummaryData(std::istream& in)
+void tlvSummaryResult::ReadStartDate(const tlvEclDataItem& item)
 {
-    auto item = std::make_shared<tlvEclDataItem>();
-    while (in.good()) {
-        const int code = item->ReadRecord(in);
-        if (code == kEclRecordCorrupt)
-            return code;
-        if (item->GetKeyword() != "PARAMS")
+    const int day = IntAt(item, 0);
+    const int month = IntAt(item, 1);
+    const int year = IntAt(item, 2);
+    if (day == 0 && month == 0 && year == 0) {
+        std::cout << "Empty Date array in SMSPEC file, using 1900-01-01 instead." << " " << std::endl;
+        m_startDate.SetDate(1900, 1, 1);
+    } else if (IsCalendarDate(year, month, day)) {
+        m_startDate.SetDate(year, month, day);
+    }
+    // A date no calendar has keeps the time the summary was made, like a missing STARTDAT.
+}
+
+int tlvSummaryResult::ReadSummaryData(std::istream& in, tlvLoadReport* report)
+{
+    tlvEclDataItem item;
+    tlvEclRecordLoop records(in, item);
+    std::size_t kept = 0;
+    std::string last;         // keyword of the last record read
+    int unpaired = 0;         // ministeps followed by another ministep, not by their values
+    int64_t firstUnpaired = 0;
+    int64_t ministep = -1;    // where the ministep waiting for its PARAMS starts
+    while (records.Next()) {
+        last = item.m_keyword;
+        if (last == "MINISTEP") {
+            if (ministep >= 0 && unpaired++ == 0)
+                firstUnpaired = ministep;
+            ministep = records.RecordOffset();
+        }
+        if (last != "PARAMS")
             continue;
-        if (ElementCount(*item) != static_cast<std::size_t>(m_vectorCount) || m_vectorCount < 0) {
+        ministep = -1;
+        if (ElementCount(item) != static_cast<std::size_t>(m_vectorCount) || m_vectorCount < 0) {
+            records.Fail(kSummaryParamsLength, "holds " + std::to_string(ElementCount(item)) + " values for " +
+                                                   std::to_string(m_vectorCount) + " vectors");
             if (auto* file = dynamic_cast<std::ifstream*>(&in))
                 file->close();
-            return kSummaryParamsLength;
+            break;
         }
-        // A DIMENS count above the number of KEYWORDS leaves positions without a vector.
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(m_vectorCount), m_vectors.Size());
-        for (std::size_t i = 0; i < n; ++i) {
-            float value = 0.0f;
-            switch (item->m_typeCode) {
-            case tlvEclDataItem::kReal: value = item->m_floatValues[i]; break;
-            case tlvEclDataItem::kDoub: value = static_cast<float>(item->m_doubleValues[i]); break;
-            case tlvEclDataItem::kInte: value = static_cast<float>(item->m_intValues[i]); break;
-            default: break;
-            }
-            if (tlvEclSummaryVector* vector = m_vectors.At(i))
-                vector->AddValue(value);
-        }
+        AppendParams(item);
+        ++kept;
     }
-    return 0;
+    // A file cut between records reads as a clean end: only one ending with values is whole.
+    if (records.Code() == 0 && !last.empty() && last != "PARAMS")
+        records.Fail(kEclRecordCorrupt, "after record '" + last + "', not after a PARAMS");
+    if (unpaired > 0)
+        Report(report, std::to_string(unpaired) + " ministeps without PARAMS, the first at byte " +
+                           std::to_string(firstUnpaired));
+    if (records.Code() != 0)
+        Report(report, records.Reason() + (kept == 0 ? "; no ministep of it is kept"
+                                                     : "; the " + std::to_string(kept) + " whole ministeps before it are kept"));
+    else if (kept == 0)
+        Report(report, "holds no data: no PARAMS record");
+    return records.Code();
+}
+
+void tlvSummaryResult::AppendParams(const tlvEclDataItem& item)
+{
+    // A DIMENS count above the number of KEYWORDS leaves positions without a vector.
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(m_vectorCount), m_vectors.Size());
+    for (std::size_t i = 0; i < n; ++i) {
+        float value = 0.0f;
+        switch (item.m_typeCode) {
+        case tlvEclDataItem::kReal: value = item.m_floatValues[i]; break;
+        case tlvEclDataItem::kDoub: value = static_cast<float>(item.m_doubleValues[i]); break;
+        case tlvEclDataItem::kInte: value = static_cast<float>(item.m_intValues[i]); break;
+        default: break;
+        }
+        if (tlvEclSummaryVector* vector = m_vectors.At(i))
+            vector->AddValue(value);
+    }
 }
 
 int tlvSummaryResult::ReadFiles(const std::string& smspecFile, const std::vector<std::string>& dataFiles,
-                                const std::function<void(const std::string&)>& progress)
+                                const std::function<void(const std::string&)>& progress, tlvLoadReport* report)
 {
     std::ifstream in;
     progress(smspecFile);
-    if (OpenStream(smspecFile, in) != 0)
+    if (report)
+        report->SetFile(smspecFile);
+    if (OpenStream(smspecFile, in) != 0) {
+        Report(report, kCannotOpenText);
         return -1;
-    const int code = ReadSmspec(in);
+    }
+    const int code = ReadSmspec(in, report);
     CloseStream(in);
     if (code != 0)
         return code;
     for (const std::string& file : dataFiles) {
         progress(file);
+        if (report)
+            report->SetFile(file);
         std::ifstream data;
-        if (OpenStream(file, data) != 0)
+        if (OpenStream(file, data) != 0) {
+            Report(report, kCannotOpenText);
             return -1;
-        const int read = ReadSummaryData(data);
+        }
+        const int read = ReadSummaryData(data, report);
         CloseStream(data);
         if (read != 0)
             std::cout << "Reading " << file << " error." << std::endl;
@@ -169,7 +242,9 @@ int tlvSummaryResult::ReadFiles(const std::string& smspecFile, const std::vector
     try {
         return BuildCatalogue(false);
     } catch (const std::exception& error) {
-        std::cout << "Reading " << smspecFile << " error: " << error.what() << std::endl;
+        if (report)
+            report->SetFile(smspecFile);
+        Report(report, std::string("the vectors cannot be catalogued: ") + error.what());
         return kSummaryCatalogueError;
     }
 }

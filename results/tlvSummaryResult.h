@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/tlvEclSummaryNodes.h"
+#include "results/tlvLoadReport.h"
 #include "results/tlvEclSummaryVector.h"
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvTimePoint.h"
@@ -10,6 +11,8 @@
 #include <istream>
 #include <string>
 #include <vector>
+
+class tlvEclDataItem;
 
 // Codes of the summary readers beside the shared ones: a run summary text whose cells cannot be
 // read, and a catalogue that cannot be built (no TIME or DATE vector, cells without grid
@@ -29,12 +32,17 @@ public:
     tlvSummaryResult();
     virtual ~tlvSummaryResult();
 
-    // Reads an SMSPEC file to its end; 0, or kEclRecordCorrupt for a damaged file.
-    int ReadSmspec(std::istream& in);
-    // Reads one data file and appends one value per vector for every PARAMS record; 0, or
+    // Reads an SMSPEC file to its end: 0; the record reader's code for a damaged file;
+    // kResultRecordMissing without KEYWORDS, WGNAMES or NUMS; kResultArrayLength when WGNAMES, NUMS
+    // or UNITS does not hold one entry per vector. report is told why, and of a missing UNITS or
+    // STARTDAT (the vectors then have no units, the start date is the time of the load).
+    int ReadSmspec(std::istream& in, tlvLoadReport* report = nullptr);
+    // Reads one data file and appends one value per vector for every PARAMS record: 0, or
     // kSummaryParamsLength at the first record of the wrong length (values appended before stay).
-    // A damaged record ends the file with the record reader's code.
-    int ReadSummaryData(std::istream& in);
+    // A damaged record, or a file that ends other than after a PARAMS, ends it with the record
+    // reader's code; its whole ministeps are kept. report is told where such a file ends and how
+    // many ministeps were kept, of ministeps without values, and of a file without data.
+    int ReadSummaryData(std::istream& in, tlvLoadReport* report = nullptr);
     // Reads a run summary text (".RSM", ".PRSM") and builds the catalogue in its run-summary mode:
     // 0; -1 when the file cannot be opened; -101 when it holds no vector; kRsmFormatError or
     // kSummaryCatalogueError when a cell cannot be read or there is no time vector.
@@ -43,9 +51,9 @@ public:
     // The load of a case: the SMSPEC file, then every data file in order (one that fails to
     // read is reported and skipped), then the catalogue when there was a data file. 0; -1 when a
     // file cannot be opened; the SMSPEC reader's code; -101; kSummaryCatalogueError.
-    // progress is told the name of each file before it is read.
+    // progress is told the name of each file before it is read, report what each file lost.
     int ReadFiles(const std::string& smspecFile, const std::vector<std::string>& dataFiles,
-                  const std::function<void(const std::string&)>& progress);
+                  const std::function<void(const std::string&)>& progress, tlvLoadReport* report = nullptr);
 
     // Names, units and files every vector and chooses the time vector: 0, or -101 without a
     // vector. Throws std::runtime_error "No DATE or TIME vector found" or "Dimensions are not
@@ -90,6 +98,8 @@ public:
     talven::utils::tlvTimePoint m_startDate;
 
 private:
+    void ReadStartDate(const tlvEclDataItem& item);
+    void AppendParams(const tlvEclDataItem& item);
     tlvEclSummaryVector* VectorUnder(const tlvEclSummaryNodes& nodes, const std::string& name,
                                      const std::string& keyword) const;
     std::string CellText(int vectorIndex, bool fromRsm) const;

@@ -285,6 +285,54 @@ void SameSteps(const tlvReservoirModel& sound, const tlvReservoirModel& damaged,
             << name << ": a loss without a report";
 }
 
+// The values of every vector at each stored time.
+std::vector<std::vector<float>> Rows(const tlvSummaryResult& summary)
+{
+    std::vector<std::vector<float>> rows;
+    const std::size_t count = summary.m_vectors.Size() ? summary.m_vectors.At(0)->m_values.size() : 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        rows.emplace_back();
+        for (std::size_t i = 0; i < summary.m_vectors.Size(); ++i) {
+            const std::vector<float>& values = summary.m_vectors.At(i)->m_values;
+            EXPECT_EQ(values.size(), count);
+            rows.back().push_back(r < values.size() ? values[r] : 0.0f);
+        }
+    }
+    return rows;
+}
+
+// The same vectors by keyword, name and unit, filed under the same names, and every kept time is
+// a time of the sound file, in order; units or a start date lost, and times lost, are named in
+// the report (times unless the file was cut where a ministep ends).
+void SameSummary(const tlvReservoirModel& sound, const tlvReservoirModel& damaged,
+                 const std::vector<std::string>& report, const std::string& name)
+{
+    const tlvSummaryResult& a = *sound.m_summary;
+    const tlvSummaryResult& b = *damaged.m_summary;
+    ASSERT_EQ(a.m_vectors.Size(), b.m_vectors.Size()) << name;
+    const bool units = !Names(report, "no UNITS"), start = !Names(report, "no STARTDAT");
+    for (std::size_t i = 0; i < a.m_vectors.Size(); ++i) {
+        const tlvEclSummaryVector& x = *a.m_vectors.At(i);
+        const tlvEclSummaryVector& y = *b.m_vectors.At(i);
+        EXPECT_EQ(std::pair(x.m_keyword, x.m_name), std::pair(y.m_keyword, y.m_name)) << name;
+        if (units)
+            EXPECT_EQ(x.m_unit, y.m_unit) << name;
+    }
+    if (start)
+        EXPECT_EQ(a.GetStartDate().ToString(), b.GetStartDate().ToString()) << name;
+    EXPECT_EQ(a.m_allNames, b.m_allNames) << name;
+    const std::vector<std::vector<float>> rows = Rows(a), kept = Rows(b);
+    std::size_t from = 0;
+    for (const std::vector<float>& row : kept) {
+        while (from < rows.size() && rows[from] != row)
+            ++from;
+        ASSERT_LT(from++, rows.size()) << name << ": a time the sound file does not hold, or out of order";
+    }
+    if (kept.size() < rows.size() && report.empty())
+        EXPECT_TRUE(name.rfind("cut after", 0) == 0 && name.find(" PARAMS") != std::string::npos)
+            << name << ": a loss without a report";
+}
+
 } // namespace
 
 TEST_F(DamagedRealFiles, EgridDamageFailsOrKeepsTheGrid)
@@ -313,6 +361,17 @@ TEST_F(DamagedRealFiles, AFolderInPlaceOfAFileFailsTheOpen)
 TEST_F(DamagedRealFiles, UnrstDamageKeepsWholeStepsAndSaysSo)
 {
     CheckEveryDamage(".UNRST", "x", 47, SameSteps);
+}
+
+TEST_F(DamagedRealFiles, SmspecDamageFailsOrKeepsTheVectors)
+{
+    CheckEveryDamage(".SMSPEC", "s", 1, SameSummary);
+}
+
+// 370 records: every third, so that SEQHDR, MINISTEP and PARAMS all take their turn.
+TEST_F(DamagedRealFiles, UnsmryDamageKeepsWholeMinistepsAndSaysSo)
+{
+    CheckEveryDamage(".UNSMRY", "s", 3, SameSummary);
 }
 
 class DamagedNumberedFiles : public DamagedRealFiles {

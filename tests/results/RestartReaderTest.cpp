@@ -374,7 +374,7 @@ TEST(RestartReader, ReportNamesCutFilesAndStepsWithoutDerivedOil)
     EXPECT_EQ(report.Lines()[0], files[0] + ": arrays of the step before missing (SGAS): 1 step, the first at byte " +
                                      std::to_string(secondStep));
     EXPECT_EQ(report.Lines()[1], files[1] + ": record 'REGRPT' at byte " + std::to_string(second.str().size() - 64) +
-                                     ": file ends after 0 of 1 elements");
+                                     ": file ends after 0 of 1 elements; no step of it is kept");
     EXPECT_EQ(report.Lines()[2], files[0] + ": no SOIL at 1 step that lack SWAT or SGAS, the first at day 59");
 }
 

@@ -52,7 +52,8 @@ TEST(SummaryDamagedFiles, BinarySummaryReadersEndWithACode)
         tlvSummaryResult summary;
         std::istringstream in(damaged);
         const int code = summary.ReadSmspec(in);
-        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt) << code;
+        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt || code == kResultRecordMissing || code == kResultArrayLength)
+            << code;
     }
     for (const std::string& damaged : Damaged(data)) {
         tlvSummaryResult summary;

@@ -3,6 +3,7 @@
 
 #include "results/ResultsApi.h"
 
+#include "results/ResultCodes.h"
 #include "results/tlvEclDataItem.h"
 #include "tests/results/GridTestFiles.h"
 #include "tests/support/EclRecordWriter.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 
@@ -193,6 +195,44 @@ TEST(SummaryReader, DamagedFilesGiveTheRecordCodeAndKeepWholeRecordsOnly)
         EXPECT_EQ(summary.m_vectors.At(i)->m_values.size(), 2u);
 }
 
+// Without its names or numbers a vector would be filed under "" or cell 0: the file fails.
+// Without units or a start date it is read, and the report says what the vectors lack.
+TEST(SummaryReader, SpecWithoutNamesOrNumbersFailsAndOneWithoutUnitsOrStartDateSaysSo)
+{
+    struct Case {
+        std::string omitted; // a record left out, or WGNAMES cut to one name
+        int code;
+        std::string line;
+    };
+    for (const Case& c : {Case{"KEYWORDS", kResultRecordMissing, "no KEYWORDS record"},
+                          Case{"WGNAMES", kResultRecordMissing, "no WGNAMES record"},
+                          Case{"NUMS", kResultRecordMissing, "no NUMS record"},
+                          Case{"one name", kResultArrayLength, "WGNAMES holds 1 entries for 3 vectors"},
+                          Case{"UNITS", 0, "no UNITS record: the vectors have no units"},
+                          Case{"STARTDAT", 0, "no STARTDAT record: dates count from the time of the load"}}) {
+        std::ostringstream out;
+        EclRecordWriter writer(out);
+        auto unless = [&](const std::string& keyword, const std::function<void()>& write) {
+            if (c.omitted != keyword)
+                write();
+        };
+        unless("KEYWORDS", [&] { writer.Strings("KEYWORDS", {"TIME", "WBHP", "BPR"}); });
+        unless("WGNAMES", [&] {
+            writer.Strings("WGNAMES", c.omitted == "one name" ? std::vector<std::string>{"PROD"}
+                                                             : std::vector<std::string>{"", "PROD", ""});
+        });
+        unless("NUMS", [&] { writer.Ints("NUMS", {0, 0, 7}); });
+        unless("UNITS", [&] { writer.Strings("UNITS", {"DAYS", "BARSA", "BARSA"}); });
+        unless("STARTDAT", [&] { writer.Ints("STARTDAT", {1, 1, 2015}); });
+        tlvSummaryResult summary;
+        tlvLoadReport report;
+        std::istringstream in(out.str());
+        EXPECT_EQ(summary.ReadSmspec(in, &report), c.code) << c.omitted;
+        ASSERT_EQ(report.Lines().size(), 1u) << c.omitted;
+        EXPECT_NE(report.Lines()[0].find(c.line), std::string::npos) << report.Lines()[0];
+    }
+}
+
 TEST(SummaryReader, VectorWithoutValuesGives113)
 {
     tlvEclSummaryVector vector("FOPR");
@@ -318,24 +358,30 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
                                         write("A.S0004", Unsmry(1, n, 4))};
     std::vector<std::string> progress;
     tlvSummaryResult summary;
+    tlvLoadReport report;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(summary.ReadFiles(spec, data, [&](const std::string& f) { progress.push_back(f); }), 0);
+    EXPECT_EQ(summary.ReadFiles(spec, data, [&](const std::string& f) { progress.push_back(f); }, &report), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Reading " + data[1] + " error."), std::string::npos);
     EXPECT_NE(out.find("Reading " + data[2] + " error."), std::string::npos);
     EXPECT_EQ(progress.size(), 5u);
     EXPECT_EQ(summary.GetGroupVector("FIELD", "FOPR")->m_values, (std::vector<float>{1, 41}));
+    // The output pane names each file, where it ended and what it kept.
+    EXPECT_EQ(report.Lines(),
+              (std::vector<std::string>{
+                  data[1] + ": record 'PARAMS' at byte 72: holds 14 values for 15 vectors; no ministep of it is kept",
+                  data[2] + ": record 'PARAMS' at byte 72: file ends after 0 of 15 elements; no ministep of it is kept"}));
 
     tlvSummaryResult missing;
     EXPECT_EQ(missing.ReadFiles(dir.File("NONE.SMSPEC"), data, [](const std::string&) {}), -1);
     tlvSummaryResult missingData;
     EXPECT_EQ(missingData.ReadFiles(spec, {data[0], dir.File("A.S0009")}, [](const std::string&) {}), -1);
-    // An SMSPEC without any vector leaves nothing to list.
+    // An SMSPEC without its vectors, or without their names, has nothing to list.
     const std::string bare = write("B.SMSPEC", "");
     tlvSummaryResult nothing;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(nothing.ReadFiles(bare, {data[0]}, [](const std::string&) {}), -101);
-    testing::internal::GetCapturedStdout();
+    report.Clear();
+    EXPECT_EQ(nothing.ReadFiles(bare, {data[0]}, [](const std::string&) {}, &report), kResultRecordMissing);
+    EXPECT_EQ(report.Lines(), std::vector<std::string>{bare + ": file ends at byte 0: no KEYWORDS record"});
     const std::string noTime = write("C.SMSPEC", Smspec({{"FOPR", "", 0}}));
     tlvSummaryResult untimed;
     testing::internal::CaptureStdout();
