@@ -25,11 +25,10 @@ std::vector<std::string> AllReportTimes()
         if (!model)
             continue;
         model->GetTimeTexts(caseTimes);
-        for (const std::string& time : caseTimes)
-            if (std::find(times.begin(), times.end(), time) == times.end())
-                times.push_back(time);
+        times.insert(times.end(), caseTimes.begin(), caseTimes.end());
     }
-    std::stable_sort(times.begin(), times.end());
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
     return times;
 }
 

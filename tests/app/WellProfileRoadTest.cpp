@@ -12,6 +12,7 @@
 #include "pages/CpondixView.h"
 #include "pages/pdxCurveSource.h"
 #include "pages/pdxWellProfileSettings.h"
+#include "results/tlvResModelManager.h"
 #include "tests/support/SharedData.h"
 
 #include <QApplication>
@@ -54,6 +55,13 @@ std::vector<std::string> Keys(const CpondixDoc& doc)
 
 class WellProfileRoadTest : public RoadTest {
 protected:
+    // The page lists every loaded case: none may be left from a test before.
+    void SetUp() override
+    {
+        g_resModelManager = std::make_shared<tlvResModelManager>();
+        RoadTest::SetUp();
+    }
+
     // hm5x5x3 (2020 to 2021) first, then cp3x2x2 (2001): both have a producer PROD.
     void LoadTwoCases()
     {
