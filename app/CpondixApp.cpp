@@ -5,9 +5,10 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/Resource.h"
-#include "pages/CpondixDoc.h"
+#include "app/StartGeometry.h"
 #include "kit/CommandRegistry.h"
 #include "kit/RibbonBar.h"
+#include "pages/CpondixDoc.h"
 #include "platform/ModalRunner.h"
 #include "platform/Prompts.h"
 
@@ -22,11 +23,23 @@ namespace {
 
 CpondixApp* g_app = nullptr;
 
-// Where the window starts, before it is centred on the screen.
-constexpr int kStartX = 365;
-constexpr int kStartY = 4;
-constexpr int kStartWidth = 1339;
-constexpr int kStartHeight = 1007;
+// The window's size where the screen has room for it; it opens centred.
+constexpr QSize kStartSize(1339, 1007);
+
+// Most platforms know a window's frame only once it shows, so this runs before and after.
+void PlaceOnScreen(QWidget& window)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.resize(kStartSize);
+        return;
+    }
+    const QRect inside = window.geometry();
+    const QRect outside = window.frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                         outside.bottom() - inside.bottom());
+    window.setGeometry(StartGeometry(kStartSize, frame, screen->availableGeometry()));
+}
 
 } // namespace
 
@@ -73,17 +86,14 @@ bool CpondixApp::InitInstance(const QStringList& arguments)
     RegisterCommands();
     m_mainWnd->GetRibbonBar().SetRecentFiles(m_recentFiles.Files());
 
-    m_mainWnd->setGeometry(kStartX, kStartY, kStartWidth, kStartHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = m_mainWnd->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        m_mainWnd->move(frame.topLeft());
-    }
+    PlaceOnScreen(*m_mainWnd);
     // The command line is read and acted on in no way: nothing opens at start.
     (void)arguments;
 
     m_mainWnd->setWindowTitle(QString::fromUtf8(kProductName));
     m_mainWnd->show();
+    // Now with the frame the platform gave the window.
+    PlaceOnScreen(*m_mainWnd);
     return true;
 }
 
