@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Checks the C++ lines a change touches against .clang-format. The change is the one since the
-# merge base with main; on main itself (CI's clean clone) it is the last commit; or pass a commit
-# to compare with. Only the touched lines are checked, so older code need not be reformatted first.
+# merge base with main, work not yet committed included; on main itself (CI's clean clone) it is
+# the last commit; or pass a commit to compare with. Only the touched lines are checked, so older
+# code need not be reformatted first (an include block is sorted whole when one of its lines changes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 base=${1:-}
 if [ -z "$base" ]; then
   base=$(git merge-base HEAD main 2>/dev/null || true)
-  if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
+  if [ "$base" = "$(git rev-parse HEAD)" ] && ! git diff --quiet HEAD; then
+    : # the change is the work not yet committed
+  elif [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
     if ! base=$(git rev-parse -q --verify 'HEAD~1'); then
       echo "check_format: no earlier commit to compare with; nothing checked"
       exit 0
