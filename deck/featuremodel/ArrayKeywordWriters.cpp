@@ -38,3 +38,13 @@ int WriteIntArrayKeyword(const std::string& name, const std::vector<int>& values
     WriteValues(name, values, out, std::size_t(std::max(breakValue, 0)) + 1);
     return 0;
 }
+
+void WriteRptrst(std::ostream& out)
+{
+    out << "RPTRST" << '\n' << " 'BASIC=2'  FLORES  FLOWS RPORV /" << '\n';
+}
+
+void WriteTuning(std::ostream& out)
+{
+    out << "TUNING" << '\n' << " /" << '\n' << " /" << '\n' << " 80 1* 80 /" << '\n';
+}

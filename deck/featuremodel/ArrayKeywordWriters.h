@@ -11,3 +11,6 @@
 int WriteDoubleArrayKeyword(const std::string& name, const std::vector<double>& values, std::ostream& out);
 // Integers, breakValue + 1 a line; returns 0.
 int WriteIntArrayKeyword(const std::string& name, const std::vector<int>& values, std::ostream& out, int breakValue);
+// The fixed restart request and time-step controls of an exported deck.
+void WriteRptrst(std::ostream& out);
+void WriteTuning(std::ostream& out);

@@ -50,6 +50,14 @@ double ToDouble(std::string_view text)
     return value;
 }
 
+std::string Unquoted(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') && text.back() == text.front())
+        text = text.substr(1, text.size() - 2);
+    return std::string(text);
+}
+
 const tlvDeckValueList& FirstRecordValues(const tlvEclKeyword& keyword)
 {
     const auto* record = dynamic_cast<const tlvEclRecordSingleLine*>(keyword.GetRecord(0));

@@ -16,6 +16,9 @@ namespace featuremodel {
 int ToInt(std::string_view text);
 double ToDouble(std::string_view text);
 
+// A text value without its quotes and surrounding blanks.
+std::string Unquoted(std::string_view text);
+
 // The values of a keyword's first record (a one-line record or a cell array).
 const tlvDeckValueList& FirstRecordValues(const tlvEclKeyword& keyword);
 // The rows of a keyword's first record (WELSPECS, COMPDAT, EQUALS).

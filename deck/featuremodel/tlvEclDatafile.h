@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+class tlvEclKeyword;
 class tlvEclKeywordFile;
 
 // A completion or well-head column of the schedule: the well and the 1-based cell (or column) number.
@@ -35,6 +37,19 @@ struct tlvConnectionRecord {
     double m_value = 0.0;
 };
 
+// One well's completions in one reduced cell, merged for the schedule export.
+struct tlvCompletionMerge {
+    int m_cell = 0; // the reduced cell, 1-based ("MCELLNUM")
+    int m_satTable = 1;
+    int m_shutCount = 0;
+    int m_openCount = 0;
+    int m_count = 0;
+    double m_cfSum = 0.0;
+    int m_cfCount = 0;
+    double m_diameterSum = 0.0;
+    double m_diameterCount = 0.0;
+};
+
 // Codes of the feature model's steps.
 enum tlvFeatureModelCode {
     kFmEmptyDeck = -201,
@@ -45,6 +60,8 @@ enum tlvFeatureModelCode {
     kFmNoPermx = -206,       // the deck defines no PERMX
     kFmNoVoronoiCells = -207,
     kFmNoLayerMap = -208,    // no layer mapping, or one that does not fit the grid
+    kFmNoSchedule = -108,    // the schedule export needs the deck's SCHEDULE
+    kFmNotBuilt = -209,      // the export needs a computed reduced model
 };
 
 // The feature model of one simulation deck: the deck, the source grid taken from it, the wells,
@@ -79,6 +96,22 @@ public:
     void ReduceRegionProperty(const std::string& name, const std::vector<int>& source);
     void CheckEqlnumPvtnum();
     void ComputeTransmissibilities();
+
+    // The deck of the reduced model: base.data, base.kqi, base.sch, base.kqg and base.kqc, with
+    // base the path without its file name's extension. -1 for a deck without keywords,
+    // kFmNotBuilt (nothing written) before the reduced model, else the first writer's failure
+    // or 0. m_exportNotes then says what was left out, moved or could not be written.
+    int ExportDeck(const std::string& path);
+    // Each 0, or -1 when the file cannot be opened or written.
+    int WriteDataDeck(const std::string& path);
+    int WriteNncFile(const std::string& path);
+    // Also kFmNoSchedule for a deck without SCHEDULE.
+    int WriteScheduleFile(const std::string& path);
+    int WriteFeatureGridFile(const std::string& path) const;
+    int WriteFeatureConnectionFile(const std::string& path) const;
+    // The Darcy constant of the deck's unit system: what the simulator multiplies a permeability
+    // times area over length by to get its transmissibility (METRIC when the deck names none).
+    double DarcyConstant() const;
 
     // Cells of one reduced layer with the values of a property: 0, or -1 when the Voronoi cells
     // are not one per reduced cell of a layer (the cells are copied anyway) or the grid has no
@@ -131,6 +164,12 @@ public:
     // Of the last reduced build: reduced over source bulk volume and pore volume (active cells).
     double m_bulkVolumeRatio = 0.0;
     double m_poreVolumeRatio = 0.0;
+    // Working tables of the schedule export: the last WELSPECS head of each well, and the
+    // merged completions of the last COMPDAT, per well in order of first appearance.
+    talven::utils::tlvIdVector<std::string, tlvWellHead> m_exportWellHeads;
+    talven::utils::tlvIdVector<std::string, std::vector<tlvCompletionMerge>> m_exportCompletions;
+    // What the last export left out, moved or could not write, one line each.
+    std::vector<std::string> m_exportNotes;
 
 private:
     // The log, in the deck's folder.
@@ -139,6 +178,18 @@ private:
     void ReadDeckProperties(std::vector<std::string>& floatNames, std::vector<std::string>& regionNames);
     bool IsRegionKeyword(const std::string& name) const;
     void ReportVolumes();
+    // An export note, also written to the log.
+    void ExportNote(const std::string& text);
+    // The grid, region and aquifer blocks of the exported main deck.
+    void WriteGridBlock(std::ostream& out, const std::string& name) const;
+    void WriteRegionBlock(std::ostream& out, bool withHeader) const;
+    void WriteAquiferBlock(std::ostream& out, const tlvEclKeyword& aquancon) const;
+    // The (I, J, K) of a reduced cell r (0-based) in the exported C × 1 × L grid.
+    std::array<int, 3> ExportCell(std::size_t r) const;
+    void WriteCompletions(std::ostream& out, const tlvEclKeyword& compdat);
+    void WriteWellSpecs(std::ostream& out, const tlvEclKeyword& welspecs);
+    // The reduced top-layer cell (1-based) nearest to a source column's centre.
+    int NearestMappedCell(std::size_t column) const;
 
     tlvFeatureLog m_log;
 };

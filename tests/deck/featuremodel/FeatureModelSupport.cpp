@@ -25,6 +25,15 @@ std::string CornerPointGrid(int nx, int ny, int nz, double dx, double dy, double
 
 namespace {
 
+// A temp folder removed when the test program ends: the models read from it write their
+// reports there, and the tests may run the simulator in it.
+std::filesystem::path ProgramTempDir(const std::string& name)
+{
+    static std::vector<std::unique_ptr<testsupport::TempDir>> folders;
+    folders.push_back(std::make_unique<testsupport::TempDir>(name));
+    return folders.back()->Path();
+}
+
 std::unique_ptr<tlvEclDatafile> Read(const std::filesystem::path& path)
 {
     auto model = std::make_unique<tlvEclDatafile>();
@@ -39,7 +48,7 @@ std::unique_ptr<tlvEclDatafile> Read(const std::filesystem::path& path)
 
 std::unique_ptr<tlvEclDatafile> ModelFromText(const std::string& text)
 {
-    const auto folder = testsupport::MakeTempDir("fm");
+    const auto folder = ProgramTempDir("fm");
     decktest::WriteFile(folder / "MODEL.DATA", text);
     return Read(folder / "MODEL.DATA");
 }
@@ -51,7 +60,13 @@ int ReduceOnColumns(tlvEclDatafile& model)
     for (std::size_t c = 0; c < columns; ++c)
         model.m_featurePoints.push_back(model.TopCentre(c));
     model.m_seedCount = columns;
-    model.m_voronoi.Build(model.m_featurePoints);
+    return ReduceOnFeaturePoints(model);
+}
+
+int ReduceOnFeaturePoints(tlvEclDatafile& model)
+{
+    if (const int code = model.m_voronoi.Build(model.m_featurePoints); code != 0)
+        return code;
     model.m_layerMap.clear();
     for (int k = 1; k <= model.m_dims[2]; ++k)
         model.m_layerMap.push_back(k);
@@ -67,7 +82,7 @@ std::filesystem::path FixtureDeck(const std::string& folder, const std::string& 
 
 std::filesystem::path CopyFixture(const std::string& folder, const std::string& deck)
 {
-    const auto copy = testsupport::MakeTempDir(folder);
+    const auto copy = ProgramTempDir(folder);
     for (const auto& entry : std::filesystem::directory_iterator(testsupport::FixtureDir() / folder))
         if (entry.is_regular_file())
             std::filesystem::copy_file(entry.path(), copy / entry.path().filename());

@@ -22,6 +22,9 @@ std::unique_ptr<tlvEclDatafile> ModelFromFixture(const std::string& folder, cons
 // Feature points at the centre of every source column, one reduced layer per source layer,
 // then the Voronoi cells, the mapping and the reduced model. Returns the reduced build's code.
 int ReduceOnColumns(tlvEclDatafile& model);
+// The Voronoi cells of the model's feature points, one reduced layer per source layer, the
+// mapping and the reduced model: the first failing step's code, or 0.
+int ReduceOnFeaturePoints(tlvEclDatafile& model);
 
 std::filesystem::path FixtureDeck(const std::string& folder, const std::string& deck);
 // A copy of a fixture folder in a temp folder; the path of its deck.

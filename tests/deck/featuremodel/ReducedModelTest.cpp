@@ -223,7 +223,8 @@ TEST(CellMapping, CentresOnAnEdgeOrOutsideEveryCellStayUnmapped)
 
 TEST(RegionNumbers, OnePvtRegionPerEquilibrationRegion)
 {
-    const auto folder = testsupport::MakeTempDir("eqlnum");
+    const testsupport::TempDir temp("eqlnum");
+    const std::filesystem::path& folder = temp.Path();
     tlvEclDatafile model;
     model.m_deckPath = (folder / "X.DATA").string();
     model.m_reducedGrid = std::make_shared<tlvReduGeoGrid>(13, 1);
