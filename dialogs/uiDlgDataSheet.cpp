@@ -62,6 +62,7 @@ uiDlgDataSheet::uiDlgDataSheet(const CpondixDoc* document, QWidget* owner) : QDi
     m_grid = new QTableWidget(this);
     m_grid->setSortingEnabled(false);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
     m_grid->verticalHeader()->setFixedWidth(kRowHeaderWidth);
     layout->addWidget(m_grid);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -83,8 +84,6 @@ void uiDlgDataSheet::FillDataSheet()
         return;
     m_grid->setColumnCount(static_cast<int>(curves.size()) * 2);
     m_grid->setHorizontalHeaderLabels(QStringList(m_grid->columnCount(), QString()));
-    for (int c = 0; c < m_grid->columnCount(); ++c)
-        m_grid->setColumnWidth(c, kColumnWidth);
     // A well profile reads down its depth axis: the depth comes first.
     const bool depthFirst = m_plotDoc->m_plotType == PT_WELLPROFILE;
     int column = 0;
@@ -105,4 +104,9 @@ void uiDlgDataSheet::FillDataSheet()
         }
         column += 2;
     }
+    // A column is 80 pixels unless its texts need more: no digit is cut or wrapped.
+    m_grid->resizeColumnsToContents();
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        m_grid->setColumnWidth(c, std::max(kColumnWidth, m_grid->columnWidth(c)));
+    m_grid->resizeRowsToContents();
 }

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -31,6 +32,10 @@ QTreeWidget* NewTree(QWidget* parent, const char* name)
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName(name);
     tree->setHeaderHidden(true);
+    // Long case and well names scroll rather than being cut.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setMinimumWidth(200);
     return tree;
 }
 
@@ -41,7 +46,8 @@ std::set<std::string> ChildNames(const tinyxml2::XMLDocument* selection, std::in
     const XMLElement* element = selection ? selection->FirstChildElement() : nullptr;
     for (const char* step : path)
         element = element ? element->FirstChildElement(step) : nullptr;
-    for (const XMLElement* child = element ? element->FirstChildElement() : nullptr; child; child = child->NextSiblingElement())
+    for (const XMLElement* child = element ? element->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement())
         names.insert(child->Name());
     return names;
 }
@@ -142,10 +148,12 @@ void uiDlgExplotSettings::FillTrees()
     const auto chosenWells = ChildNames(m_selection, {"OBJECT", "WELL"});
     QTreeWidgetItem* groupRoot = AddItem(m_objectTree, nullptr, Utf8("井组"), "OBJECT@0@GROUP", false);
     for (const std::string& name : groups)
-        AddItem(m_objectTree, groupRoot, QString::fromStdString(name), "OBJECT@1@GROUP@" + name, chosenGroups.count(name) > 0);
+        AddItem(m_objectTree, groupRoot, QString::fromStdString(name), "OBJECT@1@GROUP@" + name,
+                chosenGroups.count(name) > 0);
     QTreeWidgetItem* wellRoot = AddItem(m_objectTree, nullptr, Utf8("井"), "OBJECT@0@WELL", false);
     for (const std::string& name : wells)
-        AddItem(m_objectTree, wellRoot, QString::fromStdString(name), "OBJECT@1@WELL@" + name, chosenWells.count(name) > 0);
+        AddItem(m_objectTree, wellRoot, QString::fromStdString(name), "OBJECT@1@WELL@" + name,
+                chosenWells.count(name) > 0);
     groupRoot->setExpanded(true);
     wellRoot->setExpanded(true);
 
@@ -153,8 +161,8 @@ void uiDlgExplotSettings::FillTrees()
     QTreeWidgetItem* params = AddItem(m_paramTree, nullptr, Utf8("参数"), "PARAM@0", false);
     for (size_t i = 0; i < m_vectorPairs.m_quantities.Size(); ++i) {
         const std::string& key = m_vectorPairs.m_quantities.KeyAt(i);
-        AddItem(m_paramTree, params, QString::fromStdString(m_vectorPairs.m_quantities.At(i)->m_label), "PARAM@1@" + key,
-                chosenParams.count(key) > 0);
+        AddItem(m_paramTree, params, QString::fromStdString(m_vectorPairs.m_quantities.At(i)->m_label),
+                "PARAM@1@" + key, chosenParams.count(key) > 0);
     }
     params->setExpanded(true);
 }

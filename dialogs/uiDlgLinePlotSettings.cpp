@@ -84,8 +84,10 @@ uiDlgLineSettings::uiDlgLineSettings(talven::canvas::tlvViewport* viewport, QWid
     m_labelDirection->addItems({Utf8("水平"), Utf8("纵向(对纵坐标轴有效)")});
     layout->addWidget(new QLabel(Utf8("数值显示方式"), this), row, 0);
     layout->addWidget(m_labelDirection, row++, 1, 1, 3);
-    m_tickCount = AddNumberField(layout, row++, "主要标签个数", 1, [this] { return "axis." + AxisName() + ".majortick.count"; });
-    m_tickDigits = AddNumberField(layout, row++, "小数位数", 0, [this] { return "axis." + AxisName() + ".majortick.digits"; });
+    m_tickCount =
+        AddNumberField(layout, row++, "主要标签个数", 1, [this] { return "axis." + AxisName() + ".majortick.count"; });
+    m_tickDigits =
+        AddNumberField(layout, row++, "小数位数", 0, [this] { return "axis." + AxisName() + ".majortick.digits"; });
     m_firstSide = new QCheckBox(this);
     m_secondSide = new QCheckBox(this);
     layout->addWidget(m_firstSide, row, 0, 1, 2);
@@ -113,7 +115,8 @@ uiDlgLineSettings::uiDlgLineSettings(talven::canvas::tlvViewport* viewport, QWid
     onCheck(m_pointVisible, [] { return std::string("point.visible"); });
     onCheck(m_borderVisible, [] { return std::string("point.border.visible"); });
     onCheck(m_pointFill, [] { return std::string("point.fill"); });
-    onCheck(m_firstSide, [this] { return std::string(AxisName() == "horizontal" ? "axis.top.visible" : "axis.left.visible"); });
+    onCheck(m_firstSide,
+            [this] { return std::string(AxisName() == "horizontal" ? "axis.top.visible" : "axis.left.visible"); });
     onCheck(m_secondSide,
             [this] { return std::string(AxisName() == "horizontal" ? "axis.bottom.visible" : "axis.right.visible"); });
     auto onColour = [this](uiColorButton* button, const char* key) {
@@ -218,9 +221,9 @@ void uiDlgLineSettings::EnableControls()
     const ptree* tree = Current();
     const bool hasCurve = tree != nullptr;
     const bool hasPoints = hasCurve && tree->get_child_optional("point");
-    for (QWidget* control : std::initializer_list<QWidget*>{m_curveCombo, m_axisCombo, m_lineVisible, m_lineColor, m_lineWidth,
-                                                            m_labelDirection, m_tickCount, m_tickDigits, m_firstSide,
-                                                            m_secondSide, m_presetButton, m_keepAxesButton})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_curveCombo, m_axisCombo, m_lineVisible, m_lineColor, m_lineWidth, m_labelDirection, m_tickCount,
+             m_tickDigits, m_firstSide, m_secondSide, m_presetButton, m_keepAxesButton})
         control->setEnabled(hasCurve);
     for (QWidget* control : std::initializer_list<QWidget*>{m_pointVisible, m_pointColor, m_pointSize, m_pointStyle,
                                                             m_borderWidth, m_borderColor, m_borderVisible, m_pointFill})

@@ -22,7 +22,7 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-constexpr std::uint32_t kSimulatedRed = 0xff0000c8;  // (200, 0, 0)
+constexpr std::uint32_t kSimulatedRed = 0xff0000c8; // (200, 0, 0)
 constexpr std::uint32_t kHistoryGreen = 0xff008000; // (0, 128, 0)
 constexpr int kCrossSymbol = 4;
 
@@ -35,7 +35,8 @@ std::string Attribute(const XMLElement& element, const char* name)
 std::vector<const XMLElement*> Children(const XMLElement* parent)
 {
     std::vector<const XMLElement*> children;
-    for (const XMLElement* child = parent ? parent->FirstChildElement() : nullptr; child; child = child->NextSiblingElement())
+    for (const XMLElement* child = parent ? parent->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement())
         children.push_back(child);
     return children;
 }
@@ -46,11 +47,12 @@ struct CompositeObject {
 };
 
 // Appends the PLOT of one curve, and its history PLOT when history is wanted.
-void AddCurves(tinyxml2::XMLDocument& xml, XMLElement& group, const pdxVectorPairTable& table, const std::string& caseId,
-               const CompositeObject& object, const std::string& quantity, bool history)
+void AddCurves(tinyxml2::XMLDocument& xml, XMLElement& group, const pdxVectorPairTable& table,
+               const std::string& caseId, const CompositeObject& object, const std::string& quantity, bool history)
 {
     auto vector = [&](bool historical) {
-        std::string name = historical ? table.GetVector(quantity, object.type, true) : table.GetSimVector(quantity, object.type);
+        std::string name =
+            historical ? table.GetVector(quantity, object.type, true) : table.GetSimVector(quantity, object.type);
         if (object.name == "FIELD" && !name.empty() && name.front() == 'G')
             name.front() = 'F';
         return name;
@@ -286,7 +288,8 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
         yAxis.m_tickCount = tickCount;
         yAxis.m_rotatedLabels = false;
 
-        const std::string quantity = historical && !vector.empty() && vector.back() == 'H' ? vector.substr(0, vector.size() - 1) : vector;
+        const std::string quantity =
+            historical && !vector.empty() && vector.back() == 'H' ? vector.substr(0, vector.size() - 1) : vector;
         const std::string key = object + "|" + quantity;
         if (!axisGroups.count(key))
             groupKeys.push_back(key);

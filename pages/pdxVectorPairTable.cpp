@@ -35,8 +35,10 @@ void pdxVectorPairTable::Build()
     for (const Row& row : kRows) {
         auto quantity = std::make_unique<pdxVectorPairQuantity>();
         quantity->m_label = row.label;
-        quantity->m_pairs.Add("GROUP", std::make_unique<pdxVectorPair>(pdxVectorPair{"GROUP", row.groupSim, row.groupHist}));
-        quantity->m_pairs.Add("WELL", std::make_unique<pdxVectorPair>(pdxVectorPair{"WELL", row.wellSim, row.wellHist}));
+        quantity->m_pairs.Add("GROUP",
+                              std::make_unique<pdxVectorPair>(pdxVectorPair{"GROUP", row.groupSim, row.groupHist}));
+        quantity->m_pairs.Add("WELL",
+                              std::make_unique<pdxVectorPair>(pdxVectorPair{"WELL", row.wellSim, row.wellHist}));
         m_quantities.Add(row.key, std::move(quantity));
     }
 }
@@ -46,7 +48,8 @@ std::string pdxVectorPairTable::GetSimVector(const std::string& quantity, const 
     return GetVector(quantity, objectType, false);
 }
 
-std::string pdxVectorPairTable::GetVector(const std::string& quantity, const std::string& objectType, bool historical) const
+std::string pdxVectorPairTable::GetVector(const std::string& quantity, const std::string& objectType,
+                                          bool historical) const
 {
     const pdxVectorPairQuantity* found = m_quantities.Find(quantity);
     const pdxVectorPair* pair = found ? found->m_pairs.Find(objectType) : nullptr;

@@ -8,11 +8,11 @@
 #include "app/Resource.h"
 #include "dialogs/uiDlgExplotSettings.h"
 #include "dialogs/uiDlgFileSelection.h"
+#include "dialogs/uiDlgWellProfileSettings.h"
 #include "kit/ExtendedTree.h"
 #include "kit/MdiTabArea.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonComboBox.h"
-#include "dialogs/uiDlgWellProfileSettings.h"
 #include "tests/pages/StreamlineFixture.h"
 #include "tests/support/SharedData.h"
 

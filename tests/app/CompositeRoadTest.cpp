@@ -57,7 +57,8 @@ protected:
             CheckAll(selection->m_sourceTree->topLevelItem(0), {"HIST5X5", "HIST5X5-PERM800"});
             CheckAll(selection->m_objectTree->topLevelItem(0), {"G1"});
             CheckAll(selection->m_objectTree->topLevelItem(1), {"P1", "P2"});
-            CheckAll(selection->m_paramTree->topLevelItem(0), {QString::fromUtf8("产油量"), QString::fromUtf8("含水率")});
+            CheckAll(selection->m_paramTree->topLevelItem(0),
+                     {QString::fromUtf8("产油量"), QString::fromUtf8("含水率")});
             selection->m_historyCheck->setChecked(true);
             dialog.accept();
             return dialog.result();
@@ -171,13 +172,16 @@ TEST_F(CompositeRoadTest, ADoubleClickedCellKeepsItsNewStyleAcrossPagesAndTheShe
     const QPoint centre(cell->m_left + cell->m_width / 2, cell->m_top + cell->m_height / 2);
     const std::string name = doc.m_canvas.GetViewport(0)->GetPlotObject(0)->m_name;
 
-    // Cancelled: nothing stored.
+    // Outside every cell: no dialog. Cancelled: nothing stored.
     int opened = 0;
     AnswerDialogsWith([&opened](QDialog& dialog) {
         opened += dynamic_cast<uiDlgLinePlotSettings*>(&dialog) != nullptr;
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
     });
+    ASSERT_LT(doc.m_canvas.HitTestViewport(2, view->height() - 2), 0);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(2, view->height() - 2));
+    EXPECT_EQ(opened, 0);
     QTest::mouseDClick(view, Qt::LeftButton, {}, centre);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(doc.m_curveStyles->Find(name), nullptr);

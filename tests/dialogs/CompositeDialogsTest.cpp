@@ -29,7 +29,8 @@ protected:
     {
         testing::internal::CaptureStdout();
         m_base = OpenModel((testsupport::FixtureDir() / "hist5x5" / "HIST5X5.DATA").string(), 1, "s", {});
-        m_perm = OpenModel((testsupport::FixtureDir() / "hist5x5-perm800" / "HIST5X5-PERM800.DATA").string(), 1, "s", {});
+        m_perm =
+            OpenModel((testsupport::FixtureDir() / "hist5x5-perm800" / "HIST5X5-PERM800.DATA").string(), 1, "s", {});
         testing::internal::GetCapturedStdout();
         ASSERT_GT(m_base, 0);
         ASSERT_GT(m_perm, 0);
@@ -70,7 +71,8 @@ std::vector<std::string> Names(const tinyxml2::XMLDocument& xml, std::initialize
     for (const char* step : path)
         element = element ? element->FirstChildElement(step) : nullptr;
     std::vector<std::string> names;
-    for (const XMLElement* child = element ? element->FirstChildElement() : nullptr; child; child = child->NextSiblingElement())
+    for (const XMLElement* child = element ? element->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement())
         names.push_back(child->Attribute("MODELID") ? child->Attribute("MODELID") : child->Name());
     return names;
 }
@@ -99,6 +101,8 @@ TEST_F(ExplotSettingsDialog, ListsSharedNamesOnceAndWritesTheChoiceItShowsAgain)
     tinyxml2::XMLDocument selection;
     {
         uiDlgExplotSettings dialog(&selection);
+        dialog.show();
+        dialog.grab().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/composite-selection.png");
         QTreeWidgetItem* sources = dialog.m_sourceTree->topLevelItem(0);
         EXPECT_EQ(Texts(sources), (QStringList{"HIST5X5", "HIST5X5-PERM800"}));
         QTreeWidgetItem* groups = dialog.m_objectTree->topLevelItem(0);
@@ -115,8 +119,8 @@ TEST_F(ExplotSettingsDialog, ListsSharedNamesOnceAndWritesTheChoiceItShowsAgain)
         Check(wells, "P1");
         Check(wells, "I1");
         dialog.accept();
-        EXPECT_EQ(prompts->Messages(),
-                  (QStringList{QString::fromUtf8("请选择至少一个对象"), QString::fromUtf8("请选择至少一个需要绘制的参数")}));
+        EXPECT_EQ(prompts->Messages(), (QStringList{QString::fromUtf8("请选择至少一个对象"),
+                                                    QString::fromUtf8("请选择至少一个需要绘制的参数")}));
         EXPECT_EQ(selection.FirstChildElement(), nullptr);
 
         QTreeWidgetItem* params = dialog.m_paramTree->topLevelItem(0);
@@ -141,7 +145,8 @@ TEST_F(ExplotSettingsDialog, ListsSharedNamesOnceAndWritesTheChoiceItShowsAgain)
     EXPECT_EQ(Checked(again.m_sourceTree->topLevelItem(0)), QStringList{"HIST5X5-PERM800"});
     EXPECT_EQ(Checked(again.m_objectTree->topLevelItem(0)), QStringList{});
     EXPECT_EQ(Checked(again.m_objectTree->topLevelItem(1)).size(), 2);
-    EXPECT_EQ(Checked(again.m_paramTree->topLevelItem(0)), (QStringList{QString::fromUtf8("产油量"), QString::fromUtf8("含水率")}));
+    EXPECT_EQ(Checked(again.m_paramTree->topLevelItem(0)),
+              (QStringList{QString::fromUtf8("产油量"), QString::fromUtf8("含水率")}));
     Check(again.m_sourceTree->topLevelItem(0), "HIST5X5");
     again.reject();
     EXPECT_EQ(Names(selection, {"SOURCE"}), std::vector<std::string>{std::to_string(m_perm)});

@@ -82,11 +82,21 @@ TEST(LineSettings, EveryKeyCarriesItsPartOfTheCurveBothWays)
         const char* text;
     };
     const Key keys[] = {
-        {"line.plotvisible", "true"},   {"line.visible", "false"},           {"line.width", "4"},
-        {"point.style", "3"},           {"point.size", "7"},                 {"point.border.width", "2"},
-        {"point.border.visible", "false"}, {"point.fill", "false"},          {"axis.horizontal.majortick.count", "6"},
-        {"axis.horizontal.majortick.digits", "0"}, {"axis.top.visible", "true"}, {"axis.bottom.visible", "false"},
-        {"axis.vertical.showasvertical", "false"}, {"axis.left.visible", "false"}, {"axis.right.visible", "true"},
+        {"line.plotvisible", "true"},
+        {"line.visible", "false"},
+        {"line.width", "4"},
+        {"point.style", "3"},
+        {"point.size", "7"},
+        {"point.border.width", "2"},
+        {"point.border.visible", "false"},
+        {"point.fill", "false"},
+        {"axis.horizontal.majortick.count", "6"},
+        {"axis.horizontal.majortick.digits", "0"},
+        {"axis.top.visible", "true"},
+        {"axis.bottom.visible", "false"},
+        {"axis.vertical.showasvertical", "false"},
+        {"axis.left.visible", "false"},
+        {"axis.right.visible", "true"},
     };
     for (const Key& key : keys)
         EXPECT_EQ(tree.get<std::string>(key.key), key.text) << key.key;
@@ -149,6 +159,7 @@ TEST(LinePlotSettingsDialog, EditsOnlyPlainLinesAndAppliesOnOkOnly)
 
     uiDlgLinePlotSettings dialog(&viewport);
     dialog.show();
+    dialog.grab().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/line-plot-settings.png");
     uiDlgLineSettings& page = *dialog.m_linePage;
     // The arrows stop at their floors: 1 for sizes, 0 for the digits.
     page.m_pointSize->setText("1");

@@ -39,14 +39,10 @@ TEST(VectorPairTable, TranslatesQuantityAndObjectTypeIntoTheTwoMnemonics)
         const char* expected;
     };
     const Case cases[] = {
-        {"WaterCut", "WELL", true, "WWCTH"},
-        {"WaterCut", "WELL", false, "WWCT"},
-        {"BottomHolePressure", "GROUP", false, "FPR"},
-        {"TubingHeadPressure", "GROUP", true, "N/A"},
-        {"OilProductionRate", "GROUP", true, "GOPRH"},
-        {"OilProductionRate", "FIELD", false, ""},
-        {"NoSuchQuantity", "WELL", false, ""},
-        {"watercut", "WELL", false, ""},
+        {"WaterCut", "WELL", true, "WWCTH"},           {"WaterCut", "WELL", false, "WWCT"},
+        {"BottomHolePressure", "GROUP", false, "FPR"}, {"TubingHeadPressure", "GROUP", true, "N/A"},
+        {"OilProductionRate", "GROUP", true, "GOPRH"}, {"OilProductionRate", "FIELD", false, ""},
+        {"NoSuchQuantity", "WELL", false, ""},         {"watercut", "WELL", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + " " + c.type);
@@ -116,7 +112,8 @@ protected:
     {
         std::vector<const XMLElement*> groups;
         const XMLElement* root = m_doc->m_plotDefXml->FirstChildElement("RESROOT");
-        for (const XMLElement* g = root ? root->FirstChildElement("PLOTGROUP") : nullptr; g; g = g->NextSiblingElement())
+        for (const XMLElement* g = root ? root->FirstChildElement("PLOTGROUP") : nullptr; g;
+             g = g->NextSiblingElement())
             groups.push_back(g);
         return groups;
     }
@@ -128,7 +125,8 @@ protected:
         for (const XMLElement* p = group.FirstChildElement("PLOT"); p; p = p->NextSiblingElement("PLOT")) {
             const char* hist = p->Attribute("HISTFLAG");
             plots.push_back(std::string(p->Attribute("MODELID")) + "|" + p->Attribute("OBJTYPE") + "|" +
-                            p->Attribute("OBJNAME") + "|" + p->Attribute("VECTNAME") + (hist ? "|" + std::string(hist) : ""));
+                            p->Attribute("OBJNAME") + "|" + p->Attribute("VECTNAME") +
+                            (hist ? "|" + std::string(hist) : ""));
         }
         return plots;
     }
@@ -165,10 +163,10 @@ TEST_F(CompositePage, ByQuantityListsEveryCaseAndObjectWithItsHistoryAndFieldMne
     const auto groups = PlotGroups();
     ASSERT_EQ(groups.size(), 1u);
     const std::string b = std::to_string(m_base), p = std::to_string(m_perm);
-    EXPECT_EQ(Plots(*groups[0]), (std::vector<std::string>{
-                                     b + "|GROUP|FIELD|FOPR", b + "|GROUP|FIELD|FOPRH|1", b + "|GROUP|G1|GOPR",
-                                     b + "|GROUP|G1|GOPRH|1", p + "|GROUP|FIELD|FOPR", p + "|GROUP|FIELD|FOPRH|1",
-                                     p + "|GROUP|G1|GOPR", p + "|GROUP|G1|GOPRH|1"}));
+    EXPECT_EQ(Plots(*groups[0]),
+              (std::vector<std::string>{b + "|GROUP|FIELD|FOPR", b + "|GROUP|FIELD|FOPRH|1", b + "|GROUP|G1|GOPR",
+                                        b + "|GROUP|G1|GOPRH|1", p + "|GROUP|FIELD|FOPR", p + "|GROUP|FIELD|FOPRH|1",
+                                        p + "|GROUP|G1|GOPR", p + "|GROUP|G1|GOPRH|1"}));
     const XMLElement* page = m_doc->m_plotDefXml->FirstChildElement("RESROOT")->NextSiblingElement();
     ASSERT_NE(page, nullptr);
     EXPECT_STREQ(page->Name(), "PAGE");
@@ -203,8 +201,8 @@ TEST_F(CompositePage, ByQuantityListsEveryCaseAndObjectWithItsHistoryAndFieldMne
 
 TEST_F(CompositePage, ByObjectAndQuantityShowsOneWellPerPage)
 {
-    Select({m_base}, {}, {"P1", "P2", "I1"}, {"OilProductionRate", "WaterCut", "LiquidProductionRate", "BottomHolePressure"},
-           false);
+    Select({m_base}, {}, {"P1", "P2", "I1"},
+           {"OilProductionRate", "WaterCut", "LiquidProductionRate", "BottomHolePressure"}, false);
     m_doc->m_groupMode = 2;
     m_doc->m_pageRows = 2;
     ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
@@ -219,6 +217,7 @@ TEST_F(CompositePage, ByObjectAndQuantityShowsOneWellPerPage)
     for (int v = 0; v < 4; ++v)
         EXPECT_EQ(Line(v, 0).m_name.substr(0, 11), "HIST5X5|P2|");
     EXPECT_EQ(m_doc->GetTitle(), "曲线图(2/3)");
+    m_view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/composite-page-well.png");
 
     // The water cut ends at 1, whatever its largest value.
     const tlvPlotLine& waterCut = Line(1, 0);
@@ -289,8 +288,10 @@ TEST_F(CompositePage, BrokenSelectionsKeepTheDefinitionAndNothingToGroupClearsIt
 
     // A case that is no longer loaded, or a case id that is not a number, draws nothing.
     Select({m_base + 100}, {"G1"}, {}, {"WaterCut"}, false);
-    m_doc->m_selectionXml->FirstChildElement()->FirstChildElement("SOURCE")->InsertNewChildElement("SRCITEM")->SetAttribute(
-        "MODELID", "x1");
+    m_doc->m_selectionXml->FirstChildElement()
+        ->FirstChildElement("SOURCE")
+        ->InsertNewChildElement("SRCITEM")
+        ->SetAttribute("MODELID", "x1");
     ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
     ASSERT_EQ(m_doc->BuildCompositePage(), 0);
     ASSERT_EQ(m_doc->m_canvas.GetViewportCount(), 1);
