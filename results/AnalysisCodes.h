@@ -10,3 +10,5 @@ constexpr int kAnalysisNoStreamlines = -118;
 // computation indexes.
 constexpr int kAnalysisInputMissing = -121;
 constexpr int kAnalysisOutputMissing = -123; // a Lorenz output array not found after adding it
+constexpr int kAnalysisTimeNotFound = -117;  // a report-time text or index the case does not have
+constexpr int kAnalysisFirstReportTime = -124; // well pairs at the simulation start, before any flow

@@ -8,6 +8,7 @@
 // command resolves its case once by id (tlvResModelManager::FindModel) and reads that object
 // throughout, so a case registered meanwhile cannot change what it reads.
 
+#include "results/WellRateItem.h"
 #include "results/tlvStreamLineTrace.h"
 
 #include <cstdint>
@@ -103,3 +104,14 @@ tlvIStreamLineBank* GetStreamLineBank(const tlvReservoirModel* model, int stepIn
 int GetStreamLines(int stepIndex, const std::string& valueName, std::vector<tlvStreamLineTrace>& traces);
 int GetStreamLines(const tlvReservoirModel* model, int stepIndex, const std::string& valueName,
                    std::vector<tlvStreamLineTrace>& traces);
+
+// The adjusted rate of every well and streamline end point at a report time, from the well-pair
+// bundles (tlvReservoirModel::ComputeWellPairConnections, whose code it gives); the list is
+// emptied first. -116 without restart results, -117 for a text that is no report time, -118
+// without streamline steps.
+int ComputeWellPairConnections(int valueSelector, const std::string& date, WellRateList& wells, double range,
+                               double limit, double exponent, int flowSelector,
+                               std::vector<std::string>* trace = nullptr);
+int ComputeWellPairConnections(const tlvReservoirModel* model, int valueSelector, const std::string& date,
+                               WellRateList& wells, double range, double limit, double exponent, int flowSelector,
+                               std::vector<std::string>* trace = nullptr);

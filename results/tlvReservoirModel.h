@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/WellRateItem.h"
 #include "results/tlvEclResultFile.h"
 #include "results/tlvEclStreamLineResult.h"
 #include "results/tlvGeologicalModel.h"
@@ -61,6 +62,13 @@ public:
     // Streamline-bundle arrays "LXSLL", "LXSQL", "LXSHYL" on every strip; flow selector 1
     // "IFRACRES", 2 "IFRACOIL", any other "IFRACWAT".
     int ComputeStreamlineFlows(int flowSelector);
+    static const char* FlowArrayName(int flowSelector);
+    // One adjusted rate per well at one report time (an index into GetTimeTexts) from the
+    // streamline bundles between wells: value selector 0 "LXSLL", 1 "LXSQL", 2 "LXSHYL" (clamped),
+    // range R, limit B and exponent q of the factors, flow selector as above. The bundle arrays
+    // come from ComputeStreamlineFlows. The trace lines (factors, totals), when asked for.
+    int ComputeWellPairConnections(int valueSelector, int timeIndex, WellRateList& wells, double range, double limit,
+                                   double exponent, int flowSelector, std::vector<std::string>* trace = nullptr) const;
     // "LORZF", "LORZPHI" and "LORZCOEF" per report time, from the times of flight and RPORV.
     int ComputeLorenzCurve();
     // The curve of one report time into the three output properties (as long as TIME_END).

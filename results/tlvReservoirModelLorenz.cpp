@@ -18,18 +18,6 @@ const char* const kLorenzFlow = "LORZF";
 const char* const kLorenzStorage = "LORZPHI";
 const char* const kLorenzCoefficient = "LORZCOEF";
 
-const char* FlowArrayName(int selector)
-{
-    switch (selector) {
-    case 1:
-        return "IFRACRES";
-    case 2:
-        return "IFRACOIL";
-    default:
-        return "IFRACWAT";
-    }
-}
-
 talven::utils::tlvTimePoint TimePointOf(const tlvSimulationDateTime& date)
 {
     talven::utils::tlvTimePoint point;
@@ -68,6 +56,15 @@ std::size_t PointCount(const tlvEclStreamLineStrip& strip)
 }
 
 } // namespace
+
+const char* tlvReservoirModel::FlowArrayName(int flowSelector)
+{
+    switch (flowSelector) {
+    case 1: return "IFRACRES";
+    case 2: return "IFRACOIL";
+    default: return "IFRACWAT";
+    }
+}
 
 int tlvReservoirModel::ComputeStreamlineFlows(int flowSelector)
 {

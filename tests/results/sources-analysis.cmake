@@ -4,4 +4,5 @@ set(RESULTS_TESTS_ANALYSIS
   DispersityTest.cpp
   FlowFieldIndicesTest.cpp
   StreamlineIndicesTest.cpp
+  WellPairConnectionsTest.cpp
 )
