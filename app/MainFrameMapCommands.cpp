@@ -1,6 +1,6 @@
 // The display commands of grid-map and streamline pages: first and last layer, the layer combo,
-// top and front view, well tracks, zoom mode, show all, the streamline switches and the
-// streamline export.
+// top and front view, the vertical scale, well tracks, zoom mode, show all, the streamline
+// switches and the streamline export.
 
 #include "app/CMainFrame.h"
 #include "app/Resource.h"
@@ -145,6 +145,19 @@ void CMainFrame::RegisterMapCommands()
         Repaint();
     });
 
+    // Vertical exaggeration of the first viewport: item s is scale s + 1; a locked aspect
+    // follows it when the viewport lays itself out.
+    commands.Register(IDC_COMBO_YSCALE, [] {
+        CMainFrame* frame = GetMainFrame();
+        kit::RibbonComboBox* combo = frame ? frame->GetRibbonBar().FindComboBox(IDC_COMBO_YSCALE) : nullptr;
+        CpondixDoc* document = GetActivePlotDoc();
+        talven::canvas::tlvViewport* viewport = document ? document->m_canvas.GetViewport(0) : nullptr;
+        if (!combo || !viewport || combo->GetCurSel() < 0)
+            return;
+        viewport->m_yUnitWeight = combo->GetCurSel() + 1;
+        viewport->UpdateLayout();
+        Repaint();
+    });
     commands.Register(IDC_BTN_SHOWSIMWELL, [] {
         if (CpondixDoc* document = GetActivePlotDoc()) {
             document->m_showWells = document->m_showWells ? 0 : 1;

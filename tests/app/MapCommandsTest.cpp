@@ -275,4 +275,19 @@ TEST_F(MapCommandsTest, EveryGridMapControlWorks)
     grid->XAxis().m_min += width / 4;
     ASSERT_TRUE(ClickRibbon(IDC_BTN_AUTOFIT));
     EXPECT_NEAR(grid->XAxis().m_max - grid->XAxis().m_min, width, width * 1e-6);
+
+    // Y比例: the third item stretches the locked map three times as much as the first.
+    talven::canvas::tlvViewport* viewport = page->m_canvas.GetViewport(0);
+    ASSERT_TRUE(viewport->m_aspectLock);
+    kit::RibbonComboBox* scale = Combo(IDC_COMBO_YSCALE);
+    scale->Combo()->setFocus();
+    QTest::keyClick(scale->Combo(), Qt::Key_Home);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(viewport->m_yUnitWeight, 1.0);
+    const double flat = viewport->m_aspectFactor;
+    QTest::keyClick(scale->Combo(), Qt::Key_Down);
+    QTest::keyClick(scale->Combo(), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(viewport->m_yUnitWeight, 3.0);
+    EXPECT_DOUBLE_EQ(viewport->m_aspectFactor, 3.0 * flat);
 }
