@@ -2,6 +2,7 @@
 
 #include "results/TraceSwitches.h"
 #include "results/tlvEclDataItem.h"
+#include "results/tlvEclRecordLoop.h"
 
 #include <algorithm>
 #include <iostream>
@@ -29,9 +30,11 @@ StripRecord StripRecordOf(const std::string& keyword)
     return StripRecord::None;
 }
 
-void Skip(const std::string& keyword, const char* why)
+
+void Skip(tlvLoadReport* report, const std::string& keyword, const char* why)
 {
     std::cout << "-> Streamline record " << keyword << " skipped: " << why << std::endl;
+    Report(report, "record '" + keyword + "' skipped: " + why);
 }
 
 // Strings of a "CHAR" record cut at their first blank, as names are.
@@ -55,6 +58,7 @@ struct tlvEclStreamLineResult::SlnFileState {
     std::vector<double> geometry;              // the bank's GEOMETRY values after the map axes
     std::vector<tlvEclStreamLineStrip*> strips; // the strips of the last GEOMINDX
     std::vector<size_t> pointCounts;
+    tlvLoadReport* report = nullptr;
 };
 
 tlvEclStreamLineResult::tlvEclStreamLineResult()
@@ -64,18 +68,12 @@ tlvEclStreamLineResult::tlvEclStreamLineResult()
     TraceSwitches()[kStreamLineTraceSwitch] = 0;
 }
 
-int tlvEclStreamLineResult::ReadSlnspec(std::istream& in)
+int tlvEclStreamLineResult::ReadSlnspec(std::istream& in, std::string* reason)
 {
     tlvEclDataItem item;
-    while (!in.eof()) {
-        const int code = item.ReadRecord(in);
-        if (code == kEclRecordCorrupt)
-            return code;
-        const std::string keyword = item.GetKeyword();
-        if (keyword.empty())
-            break;
-        if (code != 0)
-            continue;
+    tlvEclRecordLoop records(in, item);
+    while (records.Next()) {
+        const std::string& keyword = item.m_keyword;
         if (keyword == "RESTART") {
             m_restartName.clear();
             if (item.m_typeCode == tlvEclDataItem::kChar)
@@ -99,27 +97,22 @@ int tlvEclStreamLineResult::ReadSlnspec(std::istream& in)
                 m_mapAxes.SetMapAxes({f[0], f[1]}, {f[2], f[3]}, {f[4], f[5]});
         }
     }
-    return 0;
+    if (records.Code() != 0 && reason)
+        *reason = records.Reason();
+    return records.Code();
 }
 
-int tlvEclStreamLineResult::ReadSln(std::istream& in)
+int tlvEclStreamLineResult::ReadSln(std::istream& in, tlvLoadReport* report)
 {
     tlvEclDataItem item;
+    tlvEclRecordLoop records(in, item);
     SlnFileState state;
-    while (!in.eof()) {
-        const int code = item.ReadRecord(in);
-        if (code == kEclRecordCorrupt) {
-            std::cout << "-> Streamline file damaged: " << item.GetLastError() << std::endl;
-            return code;
-        }
-        const std::string keyword = item.GetKeyword();
-        if (keyword.empty())
-            break;
+    state.report = report;
+    const std::size_t before = m_steps->Size();
+    while (records.Next()) {
+        const std::string& keyword = item.m_keyword;
         if (TraceSwitches()[kStreamLineTraceSwitch] > 0)
             std::cout << keyword << " start. " << std::endl;
-        if (code != 0)
-            continue;
-
         if (keyword == "INTEHEAD")
             ReadStepHeader(item, state);
         else if (keyword == "GEOMETRY")
@@ -131,14 +124,26 @@ int tlvEclStreamLineResult::ReadSln(std::istream& in)
         else if (StripRecordOf(keyword) != StripRecord::None)
             ReadPerStripRecord(item, state);
     }
-    return 0;
+    if (records.Code() == 0) {
+        if (m_steps->Size() == before)
+            Report(report, "holds no streamline step");
+        return 0;
+    }
+    // The step the damage cut short is not whole.
+    if (state.step && m_steps->Size() > before)
+        m_steps->Truncate(m_steps->Size() - 1);
+    std::cout << "-> Streamline file damaged: " << records.Reason() << std::endl;
+    const std::size_t kept = m_steps->Size() - before;
+    Report(report, records.Reason() + (kept == 0 ? "; no step of it is kept"
+                                                 : "; the " + std::to_string(kept) + " whole steps before it are kept"));
+    return records.Code();
 }
 
 void tlvEclStreamLineResult::ReadStepHeader(const tlvEclDataItem& item, SlnFileState& state)
 {
     const std::vector<int32_t>& v = item.m_intValues;
     if (item.m_typeCode != tlvEclDataItem::kInte || v.size() < 10) {
-        Skip(item.m_keyword, "fewer than ten integers");
+        Skip(state.report, item.m_keyword, "fewer than ten integers");
         return;
     }
     auto step = std::make_unique<tlvEclStreamLineStep>();
@@ -159,7 +164,7 @@ void tlvEclStreamLineResult::ReadStepHeader(const tlvEclDataItem& item, SlnFileS
 void tlvEclStreamLineResult::ReadGeometry(const tlvEclDataItem& item, SlnFileState& state)
 {
     if (!state.step) {
-        Skip(item.m_keyword, "no step before it");
+        Skip(state.report, item.m_keyword, "no step before it");
         return;
     }
     if (item.m_typeCode == tlvEclDataItem::kDoub) {
@@ -167,7 +172,7 @@ void tlvEclStreamLineResult::ReadGeometry(const tlvEclDataItem& item, SlnFileSta
     } else if (item.m_typeCode == tlvEclDataItem::kReal) {
         state.geometry.assign(item.m_floatValues.begin(), item.m_floatValues.end());
     } else {
-        Skip(item.m_keyword, "not a number array");
+        Skip(state.report, item.m_keyword, "not a number array");
         return;
     }
     for (size_t i = 0; i + 2 < state.geometry.size(); i += 3)
@@ -183,7 +188,7 @@ void tlvEclStreamLineResult::ReadGeometryIndex(const tlvEclDataItem& item, SlnFi
     state.strips.clear();
     state.pointCounts.clear();
     if (!state.bank) {
-        Skip(item.m_keyword, "no GEOMETRY before it");
+        Skip(state.report, item.m_keyword, "no GEOMETRY before it");
         return;
     }
     if (item.m_typeCode != tlvEclDataItem::kInte || item.m_intValues.size() < 2)
@@ -201,7 +206,7 @@ void tlvEclStreamLineResult::ReadGeometryIndex(const tlvEclDataItem& item, SlnFi
         if (i == m - 1 && g[m] != length + 1)
             end = g[m];
         if (start < 0 || end < start || end > length) {
-            Skip(item.m_keyword, "index outside the GEOMETRY values");
+            Skip(state.report, item.m_keyword, "index outside the GEOMETRY values");
             return;
         }
         slices[i] = {start, end};
@@ -220,7 +225,7 @@ void tlvEclStreamLineResult::ReadEndPoints(const tlvEclDataItem& item, SlnFileSt
     if (state.strips.empty())
         return;
     if (item.m_typeCode != tlvEclDataItem::kInte || item.m_intValues.size() < state.strips.size()) {
-        Skip(item.m_keyword, "fewer values than strips");
+        Skip(state.report, item.m_keyword, "fewer values than strips");
         return;
     }
     for (size_t i = 0; i < state.strips.size(); ++i) {
@@ -255,7 +260,7 @@ void tlvEclStreamLineResult::ReadPerStripRecord(const tlvEclDataItem& item, SlnF
 
     if (kind == StripRecord::SegmentCells) {
         if (item.m_typeCode != tlvEclDataItem::kInte || item.m_intValues.size() < needed) {
-            Skip(item.m_keyword, "fewer values than the strips' segments");
+            Skip(state.report, item.m_keyword, "fewer values than the strips' segments");
             return;
         }
         size_t at = 0;
@@ -275,7 +280,7 @@ void tlvEclStreamLineResult::ReadPerStripRecord(const tlvEclDataItem& item, SlnF
         values = m_realScratch;
     }
     if (values.size() < needed) {
-        Skip(item.m_keyword, perSegment ? "fewer values than the strips' segments"
+        Skip(state.report, item.m_keyword, perSegment ? "fewer values than the strips' segments"
                                         : "fewer values than the strips' points");
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/WellPairTables.h"
+#include "results/tlvLoadReport.h"
 #include "results/tlvEclSlnAln.h"
 #include "results/tlvEclStreamLineStep.h"
 #include "results/tlvTransform2D.h"
@@ -23,13 +24,14 @@ public:
     virtual ~tlvEclStreamLineResult() = default;
 
     // Reads the ".SLNSPEC" header file: restart name, extent, end-point names, unit, map axes. 0, or
-    // the record reader's code for a damaged file.
-    int ReadSlnspec(std::istream& in);
+    // the record reader's code for a damaged file (reason, when given, says where and why).
+    int ReadSlnspec(std::istream& in, std::string* reason = nullptr);
     // Reads one data file; its steps are appended to those of earlier files. Records that do not
     // fit what came before them (a bank before any step, strip slices past a record's end) are
-    // skipped with a line on the standard output. 0, or the record reader's code for a damaged
-    // file (the steps read before the damage stay).
-    int ReadSln(std::istream& in);
+    // skipped with a line on the standard output and in report. 0, or the record reader's code
+    // for a damaged file: the whole steps before the damage stay, the step it cut short goes,
+    // and report is told where the file ended and how many steps were kept.
+    int ReadSln(std::istream& in, tlvLoadReport* report = nullptr);
     // End-point names = the restart wells in step order, then "EXPAND" and "COMPRESS".
     void SetEndPointNames(const std::vector<std::string>& wellNames);
     // Lists the value names found on the strips; with the flag, also derives "SOIL" per segment

@@ -182,12 +182,16 @@ int tlvReservoirModel::LoadStreamlines()
         return 0;
     m_streamLines = std::make_shared<tlvEclStreamLineResult>();
     SetLoadingFileName(files.m_slnspecFile);
+    m_loadReport.SetFile(files.m_slnspecFile);
     if (OpenStream(files.m_slnspecFile, m_stream) != 0)
-        return -1;
-    const int code = m_streamLines->ReadSlnspec(m_stream);
+        return CannotOpen();
+    std::string reason;
+    const int code = m_streamLines->ReadSlnspec(m_stream, &reason);
     CloseStream(m_stream);
-    if (code != 0)
+    if (code != 0) {
+        m_loadReport.Add(reason);
         return code;
+    }
     if (files.m_endPointFlag && m_solution) {
         std::vector<std::string> wells;
         m_solution->GetWellNamesInStepOrder(wells);
@@ -198,9 +202,12 @@ int tlvReservoirModel::LoadStreamlines()
         if (trace)
             std::cout << i + 1 << " th file read start." << std::endl;
         SetLoadingFileName(files.m_streamlineFiles[i]);
+        m_loadReport.SetFile(files.m_streamlineFiles[i]);
         // A damaged or missing data file does not end the load; the steps read so far stay.
         if (OpenStream(files.m_streamlineFiles[i], m_stream) == 0)
-            m_streamLines->ReadSln(m_stream);
+            m_streamLines->ReadSln(m_stream, &m_loadReport);
+        else
+            m_loadReport.Add(std::string(kCannotOpenText) + "; its steps are missing");
         CloseStream(m_stream);
         if (trace)
             std::cout << i + 1 << " th file read finish." << std::endl;

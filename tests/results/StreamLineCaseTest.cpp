@@ -130,9 +130,20 @@ TEST_F(StreamLineCase, OpenWithStreamlinesNamesEndPointsFromTheRestartWells)
 
 TEST_F(StreamLineCase, DamagedStreamlineFilesDoNotEndTheLoad)
 {
-    gridtest::WriteBytes(m_dir.File("CP3X2X2.SLN0002"), "\x00\x00\x00\x10GEOM");
+    // A cut header, then an empty file: the load goes on, and the output pane names both.
+    const std::string cut("\x00\x00\x00\x10GEOM", 8);
+    gridtest::WriteBytes(m_dir.File("CP3X2X2.SLN0002"), cut);
+    std::unique_ptr<tlvReservoirModel> model;
+    std::vector<std::string> report;
+    ASSERT_EQ(LoadModel(m_dir.File("CP3X2X2.DATA"), 1, "eixln", {}, model, &report), 0);
+    EXPECT_EQ(model->m_streamLines->m_steps->Size(), 2u);
+    EXPECT_EQ(report, std::vector<std::string>{m_dir.File("CP3X2X2.SLN0002") +
+                                               ": record '' at byte 0: file ends inside a record header; no step of it "
+                                               "is kept"});
+    gridtest::WriteBytes(m_dir.File("CP3X2X2.SLN0002"), "");
+    ASSERT_EQ(LoadModel(m_dir.File("CP3X2X2.DATA"), 1, "eixln", {}, model, &report), 0);
+    EXPECT_EQ(report, std::vector<std::string>{m_dir.File("CP3X2X2.SLN0002") + ": holds no streamline step"});
     ASSERT_EQ(OpenModel(m_dir.File("CP3X2X2.DATA"), 1, "eixln", {}), 1);
-    EXPECT_EQ(g_resModelManager->GetCurrentModel()->m_streamLines->m_steps->Size(), 2u);
     std::vector<tlvStreamLineTrace> traces;
     EXPECT_EQ(GetStreamLines(1, "SWAT", traces), 0);
 }

@@ -171,9 +171,20 @@ TEST(StreamLineResult, TruncatedDataFilesKeepTheStepsBeforeTheDamage)
     for (size_t cut = 0; cut < whole.size(); cut += 7) {
         std::stringstream file(whole.substr(0, cut));
         tlvEclStreamLineResult result;
-        const int code = result.ReadSln(file);
+        tlvLoadReport report;
+        const int code = result.ReadSln(file, &report);
         EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt) << cut;
         EXPECT_LE(result.m_steps->Size(), 2u);
+        // A damaged file keeps whole steps only, and says so.
+        if (code != 0) {
+            EXPECT_FALSE(report.Empty()) << cut;
+            for (size_t s = 0; s < result.m_steps->Size(); ++s) {
+                const auto& banks = result.m_steps->At(s)->m_banks;
+                ASSERT_EQ(banks.size(), 1u) << cut;
+                EXPECT_EQ(banks[0]->GetStripCount(), 2) << cut;
+                EXPECT_EQ(banks[0]->GetEclStrip(1)->GetCellIds()->size(), 1u) << cut;
+            }
+        }
         result.PostProcess(1);
     }
 }
