@@ -92,6 +92,25 @@ void StyleCompositeCurve(tlvPlotLine& line, bool historical, int caseOrder)
     line.SetPointStyle(marker);
 }
 
+// The range that holds every line's range of one axis (0 horizontal, 1 vertical); lines without
+// points (a vector the case lacks) count only when no line has any.
+void SharedRange(const std::vector<tlvPlotLine*>& lines, int axis, double& low, double& high)
+{
+    bool found = false;
+    for (const bool needPoints : {true, false}) {
+        for (const tlvPlotLine* line : lines) {
+            if (needPoints && line->GetPointCount() == 0)
+                continue;
+            const tlvPlotAxis2D& range = axis == 0 ? line->XAxis() : line->YAxis();
+            low = found ? std::min(low, range.m_min) : range.m_min;
+            high = found ? std::max(high, range.m_max) : range.m_max;
+            found = true;
+        }
+        if (found)
+            return;
+    }
+}
+
 } // namespace
 
 int CpondixDoc::BuildCompositeDefinition()
@@ -262,9 +281,8 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
             else if (type == "WELL")
                 pages::VectorValues(summary->GetWellVector(object, vector), ys);
         }
-        // A vector the case lacks ("N/A" among them) is drawn as a zero line.
-        if (ys.empty())
-            ys.assign(xs.size(), 0.0);
+        // A vector the case lacks ("N/A" among them) stays an empty curve: zeros would read
+        // as a measured value.
         const std::string shortLabel = object + "|" + vector;
         const std::string name = model->GetName() + "|" + shortLabel;
 
@@ -314,20 +332,15 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
     // its axis, on the left for even groups and on the right for odd ones.
     if (viewport->GetPlotObjectCount() == 0)
         return;
-    double xMin = viewport->GetPlotObject(0)->XAxis().m_min;
-    double xMax = viewport->GetPlotObject(0)->XAxis().m_max;
-    for (int i = 1; i < viewport->GetPlotObjectCount(); ++i) {
-        xMin = std::min(xMin, viewport->GetPlotObject(i)->XAxis().m_min);
-        xMax = std::max(xMax, viewport->GetPlotObject(i)->XAxis().m_max);
-    }
+    std::vector<tlvPlotLine*> cellLines;
+    for (int i = 0; i < viewport->GetPlotObjectCount(); ++i)
+        cellLines.push_back(static_cast<tlvPlotLine*>(viewport->GetPlotObject(i)));
+    double xMin = 0, xMax = 0;
+    SharedRange(cellLines, 0, xMin, xMax);
     for (size_t k = 0; k < groupKeys.size(); ++k) {
         const AxisGroup& axisGroup = axisGroups[groupKeys[k]];
-        double yMin = axisGroup.lines.front()->YAxis().m_min;
-        double yMax = axisGroup.lines.front()->YAxis().m_max;
-        for (const tlvPlotLine* line : axisGroup.lines) {
-            yMin = std::min(yMin, line->YAxis().m_min);
-            yMax = std::max(yMax, line->YAxis().m_max);
-        }
+        double yMin = 0, yMax = 0;
+        SharedRange(axisGroup.lines, 1, yMin, yMax);
         if (axisGroup.waterCut && yMax > 0)
             yMax = 1.0;
         for (size_t l = 0; l < axisGroup.lines.size(); ++l) {

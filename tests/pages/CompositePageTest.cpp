@@ -229,7 +229,7 @@ TEST_F(CompositePage, ByObjectAndQuantityShowsOneWellPerPage)
 TEST_F(CompositePage, SevenCellsInATwoByThreeGridMakeTwoPagesTheLastWithOneCell)
 {
     // Group G2 holds only the injector: its production curves and the group BHP ("FPR" is a
-    // field vector) are not in the summary and are drawn as zero lines.
+    // field vector) are not in the summary and are drawn as empty curves.
     Select({m_base}, {"G2"}, {},
            {"LiquidProductionRate", "OilProductionRate", "WaterCut", "GasOilRatio", "BottomHolePressure",
             "TubingHeadPressure", "CumulativeOilProduction"},
@@ -244,13 +244,28 @@ TEST_F(CompositePage, SevenCellsInATwoByThreeGridMakeTwoPagesTheLastWithOneCell)
     ASSERT_EQ(m_doc->m_canvas.GetViewportCount(), 1);
     const tlvPlotLine& missing = Line(0, 0);
     EXPECT_EQ(missing.m_name, "HIST5X5|G2|GOPT");
-    ASSERT_FALSE(missing.m_xData.empty());
-    EXPECT_EQ(missing.m_yData, std::vector<double>(missing.m_xData.size(), 0.0));
+    EXPECT_FALSE(missing.m_xData.empty());
+    EXPECT_TRUE(missing.m_yData.empty());
 
     // A page past the last draws no cell.
     m_doc->m_curPage = 2;
     ASSERT_EQ(m_doc->BuildCompositePage(), 0);
     EXPECT_EQ(m_doc->m_canvas.GetViewportCount(), 0);
+
+    // The well BHP has no history vector: the empty history curve leaves the pressure's own
+    // scale alone instead of stretching it to zero.
+    Select({m_base}, {}, {"P1"}, {"BottomHolePressure"}, true);
+    ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
+    ASSERT_EQ(m_doc->BuildCompositePage(), 0);
+    ASSERT_EQ(m_doc->m_canvas.GetViewport(0)->GetPlotObjectCount(), 2);
+    const tlvPlotLine& pressure = Line(0, 0);
+    const tlvPlotLine& noHistory = Line(0, 1);
+    EXPECT_EQ(noHistory.m_name, "HIST5X5|P1|WBHPH");
+    EXPECT_TRUE(noHistory.m_yData.empty());
+    const std::vector<double> bhp = Summary(m_base, "WELL", "P1", "WBHP");
+    ASSERT_FALSE(bhp.empty());
+    EXPECT_GT(pressure.YAxis().m_min, 0.5 * *std::min_element(bhp.begin(), bhp.end()));
+    EXPECT_EQ(noHistory.YAxis().m_min, pressure.YAxis().m_min);
 }
 
 TEST_F(CompositePage, BrokenSelectionsKeepTheDefinitionAndNothingToGroupClearsIt)
