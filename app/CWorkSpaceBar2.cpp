@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
+#include "app/COutputBar.h"
 #include "app/Resource.h"
 #include "deck/featuremodel/tlvEclDatafile.h"
 #include "kit/ExtendedTree.h"
@@ -31,6 +32,12 @@ bool IsLayerNode(const tlvTreeItemKeyRecord& record)
 {
     return record.depth == 3 &&
            (record.kind == "KQGEOPROPG" || record.kind == "KQGEOPROPR" || record.kind == "KQCONN");
+}
+
+// The file an export writes, from the save dialog; empty when cancelled.
+QString AskExportPath()
+{
+    return platform::Prompts().SaveFile(QString(), "All files(*.*)|*.*||", QString(), QString());
 }
 
 } // namespace
@@ -157,6 +164,8 @@ std::unique_ptr<QMenu> CWorkSpaceBar2::CreateContextMenu(QTreeWidgetItem* item)
     add("导出...", ID_KQTREE_EXPORT, nullptr);
     menu->addSeparator();
     add("导出特征点...", ID_KQTREE_EXPORTPOINTS, [this] { OnExportPoints(); });
+    if (record.kind == "KQROOT")
+        add("导出KQ模型...", ID_KQTREE_EXPORTKQMODEL, [this] { OnExportKqModel(); });
     add("统计井射孔层...", ID_KQTREE_PERFSTATS, [this] { OnPerfStats(); });
     add("显示", ID_KQTREE_SHOW, [this] { OnShowHide(1); });
     add("隐藏", ID_KQTREE_HIDE, [this] { OnShowHide(0); });
@@ -187,18 +196,24 @@ bool CWorkSpaceBar2::ParseMenuKey(std::string& kind, int& id, int& depth, std::s
     return true;
 }
 
+tlvEclDatafile* CWorkSpaceBar2::FindExportModel(int id) const
+{
+    tlvEclDatafile* model = m_models ? m_models->Find(id) : nullptr;
+    if (!model)
+        platform::MessageBox(QString::fromUtf8("数据%1没有找到,请重试！").arg(id));
+    return model;
+}
+
 void CWorkSpaceBar2::OnExportPoints()
 {
     std::string kind, name;
     int id = 0, depth = 0;
     if (!ParseMenuKey(kind, id, depth, name) || kind != "KQROOT" || depth != 1)
         return;
-    const tlvEclDatafile* model = m_models ? m_models->Find(id) : nullptr;
-    if (!model) {
-        platform::MessageBox(QString::fromUtf8("数据%1没有找到,请重试！").arg(id));
+    const tlvEclDatafile* model = FindExportModel(id);
+    if (!model)
         return;
-    }
-    const QString path = platform::Prompts().SaveFile(QString(), "All files(*.*)|*.*||", QString(), QString());
+    const QString path = AskExportPath();
     if (path.isEmpty())
         return;
     std::ofstream out(std::filesystem::u8path(path.toStdString()));
@@ -208,6 +223,43 @@ void CWorkSpaceBar2::OnExportPoints()
     out << polygons.size() << '\n' << std::fixed << std::setprecision(4);
     for (const auto& polygon : polygons)
         out << polygon.x << "   " << polygon.y << '\n';
+}
+
+void CWorkSpaceBar2::OnExportKqModel()
+{
+    std::string kind, name;
+    int id = 0, depth = 0;
+    if (!ParseMenuKey(kind, id, depth, name))
+        return;
+    if (kind != "KQROOT" || depth != 1) {
+        platform::MessageBox(QString::fromUtf8("非法操作！"));
+        return;
+    }
+    CMainFrame* frame = GetMainFrame();
+    if (!frame) {
+        platform::MessageBox(QString::fromUtf8("内部程序错误，请重启启动软件后再尝试使用该功能！"));
+        return;
+    }
+    tlvEclDatafile* model = FindExportModel(id);
+    if (!model)
+        return;
+    const QString path = AskExportPath();
+    if (path.isEmpty())
+        return;
+    int code = -1;
+    try {
+        code = model->ExportDeck(path.toStdString());
+    } catch (const std::exception& error) {
+        // A value of the source deck that is no number where one is needed.
+        model->m_exportNotes.push_back(model->m_deckName + ": " + error.what());
+    }
+    for (const std::string& note : model->m_exportNotes)
+        frame->GetOutputBar().AddMessage(QString::fromStdString(note));
+    if (code == kFmNotBuilt)
+        frame->GetOutputBar().AddMessage(
+            QString::fromUtf8("%1: 尚未计算KQ模型，没有导出。").arg(QString::fromStdString(model->m_deckName)));
+    if (code < 0)
+        platform::MessageBox(QString::fromUtf8("保存模型文件出错！"));
 }
 
 void CWorkSpaceBar2::OnPerfStats()

@@ -52,6 +52,7 @@ public:
     std::unique_ptr<QMenu> CreateContextMenu(QTreeWidgetItem* item);
     void OnContextMenu(const QPoint& globalPos);
     void OnExportPoints();
+    void OnExportKqModel();
     void OnPerfStats();
     void OnShowHide(int show);
 
@@ -63,6 +64,8 @@ private:
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const std::string& text, const std::string& key);
     // The menu item's key split into its fields; false (after showing the key) when it does not parse.
     bool ParseMenuKey(std::string& kind, int& id, int& depth, std::string& name) const;
+    // The model of an export by its id; null, after saying so, when the list no longer holds it.
+    tlvEclDatafile* FindExportModel(int id) const;
 
     kit::ExtendedTree* m_wndTree;
 };

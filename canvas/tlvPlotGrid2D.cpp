@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace talven::canvas {
 
@@ -20,6 +21,16 @@ bool StrictlyInsideTriangle(double px, double py, double ax, double ay, double b
     const double d2 = (cx - bx) * (py - by) - (cy - by) * (px - bx);
     const double d3 = (ax - cx) * (py - cy) - (ay - cy) * (px - cx);
     return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+}
+
+// A cell's value as its label: six significant digits. The seventeen of a round trip turn an
+// averaged 0.087 into 0.086999999999999994, which no one reads off a map.
+std::string CellLabel(double value)
+{
+    std::ostringstream text;
+    text.precision(6);
+    text << value;
+    return text.str();
 }
 
 void ApplyStylePen(tlvCanvasRenderer& renderer, const tlvObjectStyle& style)
@@ -154,7 +165,7 @@ void tlvPlotGrid2D::DrawLabels(tlvCanvasRenderer& renderer)
         if (box.Misses(cx, cy, cx + widest, cy + height))
             continue;
         renderer.MoveTo(cx, cy);
-        renderer.DrawTextAligned(cx, cy, ValueToText(cell.value), 0, 3);
+        renderer.DrawTextAligned(cx, cy, CellLabel(cell.value), 0, 3);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -106,6 +107,14 @@ protected:
     std::unique_ptr<testsupport::TempDir> m_folder;
     std::filesystem::path m_deck;
 };
+
+QAction* FindAction(const QMenu& menu, int id)
+{
+    for (QAction* action : menu.actions())
+        if (action->data().toInt() == id)
+            return action;
+    return nullptr;
+}
 
 QStringList ChildTexts(QTreeWidgetItem* item)
 {
@@ -206,6 +215,58 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     view->repaint();
     const QImage image = view->grab().toImage();
     EXPECT_TRUE(image.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/feature-model-analysis.png"));
+
+    // The reduced model's page: a double-click on PERMX in the tree, the cell values by the toggle,
+    // and the transmissibilities of the first layer by "显示" on their leaf.
+    QTreeWidgetItem* permx = nullptr;
+    for (int i = 0; i < kqRoot->child(0)->childCount(); ++i)
+        if (kqRoot->child(0)->child(i)->text(0) == "PERMX")
+            permx = kqRoot->child(0)->child(i);
+    ASSERT_NE(permx, nullptr);
+    tree->scrollToItem(permx);
+    // The double-click of this Qt version needs the press of a first click on the item.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(permx).center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(permx).center());
+    QApplication::processEvents();
+    CpondixDoc* map = GetActivePlotDoc();
+    ASSERT_NE(map, page) << "a page of its own";
+    EXPECT_EQ(map->GetTitle(), "PERMX");
+    auto* kqg = PageLayer<talven::canvas::tlvPlotGrid2D>("kqg");
+    ASSERT_NE(kqg, nullptr);
+    EXPECT_EQ(kqg->m_cells.size(), model->m_voronoi.GetPolygons().size());
+    EXPECT_TRUE(Run(IDC_BTN_KQ_SHOWGRIDVALUE));
+    EXPECT_EQ(map->m_showGridValues, 1);
+    EXPECT_TRUE(kqg->m_labelStyle.m_visible);
+    QTreeWidgetItem* trans = kqRoot->child(1)->child(0);
+    std::unique_ptr<QMenu> menu = Frame().GetWorkSpace2().CreateContextMenu(trans);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(FindAction(*menu, ID_KQTREE_EXPORTKQMODEL), nullptr) << "the export is on the KQ root only";
+    FindAction(*menu, ID_KQTREE_SHOW)->trigger();
+    auto* links = PageLayer<talven::canvas::tlvPlotLineEx>("cnm");
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(links->m_pairs.size(), (*model->m_reducedGrid->m_layerConnections)[0].size());
+    view = GetActivePlotView();
+    Frame().resize(Frame().size() + (QSize(1000, 900) - view->size()));
+    QApplication::processEvents();
+    view->repaint();
+    EXPECT_TRUE(view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/feature-model-map.png"));
+
+    // 导出KQ模型... on the KQ root writes the five files; one into a missing folder says so.
+    menu = Frame().GetWorkSpace2().CreateContextMenu(kqRoot);
+    QAction* exportModel = FindAction(*menu, ID_KQTREE_EXPORTKQMODEL);
+    ASSERT_NE(exportModel, nullptr);
+    m_prompts->Clear();
+    std::filesystem::create_directories(m_folder->Path() / "kq");
+    m_prompts->QueuePath(QString::fromStdString((m_folder->Path() / "kq" / "SPE9KQ.data").string()));
+    exportModel->trigger();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+    for (const char* file : {"SPE9KQ.data", "SPE9KQ.kqi", "SPE9KQ.sch", "SPE9KQ.kqg", "SPE9KQ.kqc"})
+        EXPECT_TRUE(std::filesystem::exists(m_folder->Path() / "kq" / file)) << file;
+    const std::string missing = (m_folder->Path() / "none" / "SPE9KQ.data").string();
+    m_prompts->QueuePath(QString::fromStdString(missing));
+    exportModel->trigger();
+    EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("保存模型文件出错！")});
+    EXPECT_NE(PaneText().find(missing + " could not be written"), std::string::npos) << PaneText();
 }
 
 TEST_F(FeatureModelRoad, InputTheCommandsCannotUseIsNamedAndNothingBreaks)

@@ -46,7 +46,7 @@ TEST(PlotGridTest, CellsWithoutEdgesKeepTheirPlaceButAreNotDrawnFittedOrLabelled
     EXPECT_EQ(triangles[0].fillColor, grid->m_cellColors[0]);
     EXPECT_EQ(renderer.Count("LineTo"), 8);
     const auto labels = renderer.Texts();
-    EXPECT_EQ(labels, (std::vector<std::string>{"5", "0.10000000000000001"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"5", "0.1"}));
     EXPECT_EQ(renderer.Calls("DrawTextAligned")[0].args, (std::vector<int>{100, 100, 0, 3}));
 
     grid->m_paddingRatio = 0.0;
