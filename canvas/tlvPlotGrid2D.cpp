@@ -101,35 +101,56 @@ void tlvPlotGrid2D::CollectScreenCells()
     constexpr int kReach = 2;
     const ScreenBox box = PlotBox(kReach);
     m_screenCells.Clear();
-    m_screenCells.coords.reserve(m_cells.size() * 18);
+    std::size_t numbers = 0;
+    for (const st_voronoi_cell& cell : m_cells)
+        numbers += cell.edges.empty() ? 0 : 2 + 4 * cell.edges.size();
+    // Written through a pointer into the full size, then cut to what was kept: a million cells
+    // make 18 million numbers.
+    std::vector<int>& coords = m_screenCells.coords;
+    coords.resize(numbers);
     m_screenCells.starts.reserve(m_cells.size() + 1);
     m_screenCells.colours.reserve(m_cells.size());
-    std::vector<int>& coords = m_screenCells.coords;
+    int* const first = coords.data();
+    int* out = first;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const st_voronoi_cell& cell = m_cells[i];
         if (cell.edges.empty())
             continue;
-        const std::size_t start = coords.size();
+        int* const start = out;
         const int cx = ToScreenX(cell.x);
         const int cy = ToScreenY(cell.y);
-        coords.push_back(cx);
-        coords.push_back(cy);
+        *out++ = cx;
+        *out++ = cy;
         int minX = cx, maxX = cx, minY = cy, maxY = cy;
+        // Edges mostly run end to start round the cell: each corner is then converted once.
+        const st_voronoi_segment* previous = nullptr;
+        int x2 = 0, y2 = 0;
         for (const st_voronoi_segment& edge : cell.edges) {
-            const int x1 = ToScreenX(edge.x1), y1 = ToScreenY(edge.y1);
-            const int x2 = ToScreenX(edge.x2), y2 = ToScreenY(edge.y2);
-            coords.insert(coords.end(), {x1, y1, x2, y2});
+            int x1 = x2, y1 = y2;
+            if (previous == nullptr || edge.x1 != previous->x2 || edge.y1 != previous->y2) {
+                x1 = ToScreenX(edge.x1);
+                y1 = ToScreenY(edge.y1);
+            }
+            x2 = ToScreenX(edge.x2);
+            y2 = ToScreenY(edge.y2);
+            previous = &edge;
+            out[0] = x1;
+            out[1] = y1;
+            out[2] = x2;
+            out[3] = y2;
+            out += 4;
             minX = std::min({minX, x1, x2});
             maxX = std::max({maxX, x1, x2});
             minY = std::min({minY, y1, y2});
             maxY = std::max({maxY, y1, y2});
         }
         if (box.Misses(minX, minY, maxX, maxY)) {
-            coords.resize(start);
+            out = start;
             continue;
         }
-        m_screenCells.EndCell(CellColor(i));
+        m_screenCells.EndCell(std::size_t(out - first), CellColor(i));
     }
+    coords.resize(std::size_t(out - first));
 }
 
 void tlvPlotGrid2D::DrawEdges(tlvCanvasRenderer& renderer)

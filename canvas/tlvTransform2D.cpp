@@ -5,21 +5,8 @@
 namespace talven::canvas {
 
 namespace {
-// Far beyond any bitmap, yet small enough that adding a marker size or a band stays in int.
-constexpr double kPixelLimit = 1073741824.0; // 2^30
 constexpr double kScaleGuard = 1e-6;
 } // namespace
-
-int ToScreenPixel(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value > kPixelLimit)
-        return static_cast<int>(kPixelLimit);
-    if (value < -kPixelLimit)
-        return -static_cast<int>(kPixelLimit);
-    return static_cast<int>(value);
-}
 
 void tlvTransform2D::UpdateScales()
 {

@@ -1,10 +1,24 @@
 #pragma once
 
+#include <cmath>
+
 namespace talven::canvas {
 
 // Pixel value of a world-mapped coordinate: truncated toward zero, with NaN and values beyond
-// the drawable range clamped first so the conversion never overflows.
-int ToScreenPixel(double value);
+// the drawable range (2^30, far beyond any bitmap, yet small enough that adding a marker size or
+// a band stays in int) clamped first so the conversion never overflows. Inline, as a map converts
+// millions of corners per redraw.
+inline int ToScreenPixel(double value)
+{
+    constexpr double kPixelLimit = 1073741824.0;
+    if (std::isnan(value))
+        return 0;
+    if (value > kPixelLimit)
+        return static_cast<int>(kPixelLimit);
+    if (value < -kPixelLimit)
+        return -static_cast<int>(kPixelLimit);
+    return static_cast<int>(value);
+}
 
 // Linear world-to-screen mapping of a plot object. Screen y grows downward, so the y scale of a
 // normal plot is negative.

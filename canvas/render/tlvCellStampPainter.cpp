@@ -98,10 +98,9 @@ void tlvCellStampPainter::MakeStamp(Stamp& stamp, const int* numbers, std::size_
     stamp.top = minY - kStampMargin;
     stamp.width = maxX - minX + 2 * kStampMargin + 1;
     stamp.height = maxY - minY + 2 * kStampMargin + 1;
-    if (stamp.width > kMaxStampSide || stamp.height > kMaxStampSide) {
-        stamp.width = stamp.height = 0;
+    if (stamp.width > kMaxStampSide || stamp.height > kMaxStampSide)
         return;
-    }
+    stamp.usable = true;
     // The cell drawn in opaque white on nothing: its alpha is the coverage that the cell's
     // triangles and pen strokes together give each pixel. One scratch image and painter serve
     // every stamp, as a map of distinct shapes makes thousands of them.
@@ -113,47 +112,70 @@ void tlvCellStampPainter::MakeStamp(Stamp& stamp, const int* numbers, std::size_
         SetCellLook(*m_scratchPainter, 0xffffffffu);
     }
     PaintTriangles(*m_scratchPainter, numbers, count, -numbers[0] - stamp.left, -numbers[1] - stamp.top);
-    stamp.coverage.resize(std::size_t(stamp.width) * std::size_t(stamp.height));
+    // The stamp keeps only the block of pixels the cell touches: the margin is mostly empty, and
+    // every pixel of a stamp is visited at each cell.
+    int left = stamp.width, right = -1, top = stamp.height, bottom = -1;
     for (int y = 0; y < stamp.height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y));
+        for (int x = 0; x < stamp.width; ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    const int fullWidth = stamp.width, fullHeight = stamp.height;
+    stamp.left += left;
+    stamp.top += top;
+    stamp.width = std::max(0, right - left + 1);
+    stamp.height = std::max(0, bottom - top + 1);
+    stamp.coverage.resize(std::size_t(stamp.width) * std::size_t(stamp.height));
+    for (int y = 0; y < stamp.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(m_scratch.constScanLine(top + y)) + left;
         for (int x = 0; x < stamp.width; ++x)
             stamp.coverage[std::size_t(y) * std::size_t(stamp.width) + std::size_t(x)] =
                 std::uint8_t(qAlpha(line[x]));
     }
     m_scratchPainter->setCompositionMode(QPainter::CompositionMode_Source);
-    m_scratchPainter->fillRect(0, 0, stamp.width, stamp.height, Qt::transparent);
+    m_scratchPainter->fillRect(0, 0, fullWidth, fullHeight, Qt::transparent);
     m_scratchPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 const tlvCellStampPainter::Stamp* tlvCellStampPainter::FindStamp(const int* numbers, std::size_t count)
 {
-    // Neighbouring cells of a grid mostly share their shape.
-    if (m_lastStamp < m_stamps.size() && SameShape(m_stamps[m_lastStamp], numbers, count))
-        return m_stamps[m_lastStamp].width > 0 ? &m_stamps[m_lastStamp] : nullptr;
+    // Neighbouring cells of a grid mostly share one of a few shapes.
+    for (std::size_t index : m_recentStamps) {
+        if (index < m_stamps.size() && SameShape(m_stamps[index], numbers, count))
+            return m_stamps[index].usable ? &m_stamps[index] : nullptr;
+    }
     const std::uint64_t hash = ShapeHash(numbers, count);
     const auto found = m_stampByHash.find(hash);
+    std::size_t index = 0;
     if (found != m_stampByHash.end()) {
-        const Stamp& stamp = m_stamps[found->second];
-        if (!SameShape(stamp, numbers, count))
+        index = found->second;
+        if (!SameShape(m_stamps[index], numbers, count))
             return nullptr; // another shape with the same hash: the painter draws this one
-        m_lastStamp = found->second;
-        return stamp.width > 0 ? &stamp : nullptr;
+    } else {
+        if (m_stamps.size() >= kMaxStamps) {
+            m_stamps.clear();
+            m_stampByHash.clear();
+            m_keys.clear();
+        }
+        Stamp stamp;
+        stamp.keyOffset = m_keys.size();
+        stamp.keyCount = count - 2;
+        for (std::size_t k = 2; k < count; ++k)
+            m_keys.push_back(numbers[k] - numbers[k & 1]);
+        MakeStamp(stamp, numbers, count);
+        index = m_stamps.size();
+        m_stampByHash.emplace(hash, index);
+        m_stamps.push_back(std::move(stamp));
     }
-    if (m_stamps.size() >= kMaxStamps) {
-        m_stamps.clear();
-        m_stampByHash.clear();
-        m_keys.clear();
-    }
-    Stamp stamp;
-    stamp.keyOffset = m_keys.size();
-    stamp.keyCount = count - 2;
-    for (std::size_t k = 2; k < count; ++k)
-        m_keys.push_back(numbers[k] - numbers[k & 1]);
-    MakeStamp(stamp, numbers, count);
-    m_lastStamp = m_stamps.size();
-    m_stampByHash.emplace(hash, m_lastStamp);
-    m_stamps.push_back(std::move(stamp));
-    return m_stamps.back().width > 0 ? &m_stamps.back() : nullptr;
+    std::copy_backward(m_recentStamps.begin(), m_recentStamps.end() - 1, m_recentStamps.end());
+    m_recentStamps.front() = index;
+    return m_stamps[index].usable ? &m_stamps[index] : nullptr;
 }
 
 void tlvCellStampPainter::WriteStamp(QImage& image, const Stamp& stamp, int centreX, int centreY,

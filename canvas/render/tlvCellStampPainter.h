@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -37,6 +38,7 @@ private:
         int height = 0;
         std::size_t keyOffset = 0; // the shape: the cell's numbers less its centre, in m_keys
         std::size_t keyCount = 0;
+        bool usable = false; // false for shapes larger than a stamp may be
         std::vector<std::uint8_t> coverage;
     };
 
@@ -51,7 +53,8 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> m_stampByHash;
     std::vector<Stamp> m_stamps;
     std::vector<int> m_keys;
-    std::size_t m_lastStamp = 0;
+    // The stamps of the last few cells, latest first; indices past the end are unused.
+    std::array<std::size_t, 4> m_recentStamps{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     // Where stamps may write: a box, and for clips that are not one rectangle a mask of it.
     QRect m_clipBox;
     std::vector<std::uint8_t> m_clipMask;

@@ -23,10 +23,10 @@ struct tlvScreenCells {
         starts.assign(1, 0);
         colours.clear();
     }
-    // Ends the cell whose centre and edges were appended to coords since the last one.
-    void EndCell(std::uint32_t colour)
+    // Ends the cell whose centre and edges were written to coords since the last one, up to end.
+    void EndCell(std::size_t end, std::uint32_t colour)
     {
-        starts.push_back(coords.size());
+        starts.push_back(end);
         colours.push_back(colour);
     }
 };
