@@ -191,6 +191,8 @@ private:
     void RegisterMapSettingCommands();
     void RegisterWellProfileCommands();
     void RegisterExportCommands();
+    void RegisterAnalysisCommands();
+    void RegisterPlotExportCommands();
     void RegisterLinePlotCommands();
     void RegisterCompositeCommands();
     // Drops from the results tree and double-clicks on curve viewports reach the frame.

@@ -51,6 +51,10 @@ public:
     void GetSelectedKeys(std::vector<std::string>& keys) const;
     QTreeWidgetItem* FindItemByKey(const std::string& key) const;
     void DeleteChildItems(QTreeWidgetItem* item);
+    // Lists the names again below the heading whose key is SIM@case@2@path: one leaf each with
+    // the image and the key SIM@case@3@path@name, as the branch build makes them. False when
+    // the tree has no such heading.
+    bool ReplaceLeaves(int caseId, const std::string& path, const std::vector<std::string>& names, int image);
     void SetItemKey(QTreeWidgetItem* item, const std::string& key);
     std::string GetItemKey(const QTreeWidgetItem* item) const;
 

@@ -144,6 +144,8 @@ void CMainFrame::RegisterCommands()
     RegisterPageCommands();
     RegisterMapCommands();
     RegisterExportCommands();
+    RegisterAnalysisCommands();
+    RegisterPlotExportCommands();
     RegisterLinePlotCommands();
     RegisterDeckEditorCommands();
     RegisterFeatureModelCommands();

@@ -55,6 +55,18 @@ QTreeWidgetItem* CWorkSpaceBar::AddItem(QTreeWidgetItem* parent, const std::stri
     return item;
 }
 
+bool CWorkSpaceBar::ReplaceLeaves(int caseId, const std::string& path, const std::vector<std::string>& names,
+                                  int image)
+{
+    QTreeWidgetItem* heading = FindItemByKey(Sim(caseId, 2, path));
+    if (!heading)
+        return false;
+    DeleteChildItems(heading);
+    for (const std::string& name : names)
+        AddItem(heading, name, image, Sim(caseId, 3, path + "@" + name));
+    return true;
+}
+
 int CWorkSpaceBar::AddCurrentModel()
 {
     m_wndTree->setUpdatesEnabled(false);

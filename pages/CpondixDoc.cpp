@@ -47,6 +47,9 @@ int CpondixDoc::RefreshPlot()
     case PT_STREAMLINE:
         UpdateStreamlines();
         break;
+    case PT_LORENZ:
+        UpdateLorenzCurve();
+        break;
     case PT_WELLPROFILE:
         BuildWellProfile(1);
         break;

@@ -131,6 +131,19 @@ public:
     void ShowConnectionValues(const std::string& name, bool flag);
     void ShowPlotObject(const std::string& name, bool flag);
 
+    // Lorenz page of a case: 0, or -1 when no loaded case has the id.
+    int BuildLorenzPlot(int caseId);
+    // The line shows the curve of the shown step or, in coefficient mode, the coefficient over
+    // time; always 0.
+    int UpdateLorenzCurve();
+    // LORZPHI (x) and LORZF (y) at the shown step; empty where either is missing.
+    void GetLorenzCurve(std::vector<double>& xs, std::vector<double>& ys) const;
+    // The times in days at which LORZCOEF has arrays, each with its first value (0 for none).
+    void GetLorenzCoefficients(std::vector<double>& times, std::vector<double>& values) const;
+    // Dispersity page: one line of the given points; the caller sets the plot kind.
+    void PlotDispersityCurve(const std::string& yTitle, const std::vector<double>& xs, const std::vector<double>& ys,
+                             const std::string& xTitle);
+
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title) { m_title = title; }
 
