@@ -71,9 +71,10 @@ void AddCurves(tinyxml2::XMLDocument& xml, XMLElement& group, const pdxVectorPai
     }
 }
 
-// The look of a composite curve without a stored style: simulated curves as lines, red for the
-// first case and palette colours for the others, history as green crosses.
-void StyleCompositeCurve(tlvPlotLine& line, bool historical, int caseOrder)
+// The look of a composite curve without a stored style: simulated curves as lines, the first of
+// a cell red and the others in palette colours so that each can be told from the rest, history
+// as green crosses.
+void StyleCompositeCurve(tlvPlotLine& line, bool historical, int simulatedOrder)
 {
     tlvPointStyle marker;
     if (historical) {
@@ -85,7 +86,7 @@ void StyleCompositeCurve(tlvPlotLine& line, bool historical, int caseOrder)
         marker.m_border.m_color = kHistoryGreen;
         marker.m_fillColor = kHistoryGreen;
     } else {
-        line.m_lineStyle.m_color = caseOrder == 0 ? kSimulatedRed : CurvePaletteColor(caseOrder);
+        line.m_lineStyle.m_color = simulatedOrder == 0 ? kSimulatedRed : CurvePaletteColor(simulatedOrder);
         marker.m_visible = false;
         marker.m_border.m_visible = false;
     }
@@ -109,6 +110,27 @@ void SharedRange(const std::vector<tlvPlotLine*>& lines, int axis, double& low, 
         if (found)
             return;
     }
+}
+
+// A cell's plot box leaves room for every axis shown on each side, stacked outward, and its
+// title, so no axis of a quantity is cut at the edge of the cell.
+void FitCellToAxes(tlvViewport& viewport)
+{
+    constexpr int kTitleRoom = 16;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int i = 0; i < viewport.GetPlotObjectCount(); ++i) {
+        const tlvPlotAxis2D& x = viewport.GetPlotObject(i)->XAxis();
+        const tlvPlotAxis2D& y = viewport.GetPlotObject(i)->YAxis();
+        top += x.HasSide(tlvPlotAxis2D::SIDE_TOP) ? x.m_band : 0;
+        bottom += x.HasSide(tlvPlotAxis2D::SIDE_BOTTOM) ? x.m_band : 0;
+        left += y.HasSide(tlvPlotAxis2D::SIDE_LEFT) ? y.m_band : 0;
+        right += y.HasSide(tlvPlotAxis2D::SIDE_RIGHT) ? y.m_band : 0;
+    }
+    viewport.m_autoLayout = false;
+    viewport.m_marginLeft = left + kTitleRoom;
+    viewport.m_marginRight = right + kTitleRoom;
+    viewport.m_marginTop = top + kTitleRoom;
+    viewport.m_marginBottom = bottom + kTitleRoom;
 }
 
 } // namespace
@@ -229,8 +251,6 @@ int CpondixDoc::BuildCompositePage()
     m_canvas.m_marginBottom = 20;
     m_canvas.m_marginLeft = 5;
     m_canvas.m_marginRight = 5;
-    // Room on both sides of a cell for the axes of its quantities.
-    m_canvas.m_layoutRatio = 0.75;
     m_canvas.m_background.m_border.m_visible = false;
     if (m_viewer)
         m_viewer->FitCanvas();
@@ -252,7 +272,7 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
     };
     std::vector<std::string> groupKeys;
     std::map<std::string, AxisGroup> axisGroups;
-    std::vector<int> caseOrder;
+    int simulatedCount = 0;
     std::vector<const tlvPlotLine*> styled;
     const tlvReservoirModel* previous = nullptr;
     std::vector<double> xs;
@@ -291,11 +311,8 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
         line->m_name = name;
         line->m_legend.SetName(name);
 
-        const auto order = std::find(caseOrder.begin(), caseOrder.end(), caseId);
-        const int caseIndex = static_cast<int>(order - caseOrder.begin());
-        if (order == caseOrder.end())
-            caseOrder.push_back(caseId);
-        StyleCompositeCurve(*line, historical, caseIndex);
+        const int simulatedOrder = historical ? 0 : simulatedCount++;
+        StyleCompositeCurve(*line, historical, simulatedOrder);
 
         tlvPlotAxis2D& xAxis = line->XAxis();
         xAxis.m_title.m_text = "Time";
@@ -323,7 +340,7 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
                 ApplyLineSettings(*style, *line);
                 styled.push_back(line);
             } catch (const boost::property_tree::ptree_error&) {
-                StyleCompositeCurve(*line, historical, caseIndex);
+                StyleCompositeCurve(*line, historical, simulatedOrder);
             }
         }
     }
@@ -363,6 +380,7 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
             line->XAxis().SetSideFlag(1, false);
         line->UpdateTransform();
     }
+    FitCellToAxes(*viewport);
 }
 
 int CpondixDoc::StoreCurveStyles(int viewportIndex)

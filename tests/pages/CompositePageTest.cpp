@@ -341,6 +341,16 @@ TEST_F(CompositePage, StoredCurveStylesSurvivePageTurnsAndRegrouping)
     EXPECT_EQ(Line(0, 0).m_lineStyle.m_color, 0xffff0000u);
     EXPECT_EQ(Line(0, 4).m_lineStyle.m_width, 1u);
 
+    // Four quantities in one cell.
+    {
+        Select({m_base}, {}, {"P1"}, {"OilProductionRate", "WaterCut", "LiquidProductionRate", "BottomHolePressure"},
+               true);
+        m_doc->m_groupMode = 1;
+        ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
+        ASSERT_EQ(m_doc->BuildCompositePage(), 0);
+        m_view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/composite-four.png");
+        Select({m_base, m_perm}, {"FIELD"}, {"P1"}, {"OilProductionRate", "WaterCut"}, true);
+    }
     // By quantity the curve moves into another cell and keeps its look there.
     m_doc->m_groupMode = 0;
     ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
