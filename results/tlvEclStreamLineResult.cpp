@@ -30,7 +30,6 @@ StripRecord StripRecordOf(const std::string& keyword)
     return StripRecord::None;
 }
 
-
 void Skip(tlvLoadReport* report, const std::string& keyword, const char* why)
 {
     std::cout << "-> Streamline record " << keyword << " skipped: " << why << std::endl;
@@ -134,8 +133,9 @@ int tlvEclStreamLineResult::ReadSln(std::istream& in, tlvLoadReport* report)
         m_steps->Truncate(m_steps->Size() - 1);
     std::cout << "-> Streamline file damaged: " << records.Reason() << std::endl;
     const std::size_t kept = m_steps->Size() - before;
-    Report(report, records.Reason() + (kept == 0 ? "; no step of it is kept"
-                                                 : "; the " + std::to_string(kept) + " whole steps before it are kept"));
+    Report(report,
+           records.Reason() + (kept == 0 ? "; no step of it is kept"
+                                         : "; the " + std::to_string(kept) + " whole steps before it are kept"));
     return records.Code();
 }
 
@@ -280,8 +280,8 @@ void tlvEclStreamLineResult::ReadPerStripRecord(const tlvEclDataItem& item, SlnF
         values = m_realScratch;
     }
     if (values.size() < needed) {
-        Skip(state.report, item.m_keyword, perSegment ? "fewer values than the strips' segments"
-                                        : "fewer values than the strips' points");
+        Skip(state.report, item.m_keyword,
+             perSegment ? "fewer values than the strips' segments" : "fewer values than the strips' points");
         return;
     }
     size_t at = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "results/WellPairTables.h"
-#include "results/tlvLoadReport.h"
 #include "results/tlvEclSlnAln.h"
 #include "results/tlvEclStreamLineStep.h"
+#include "results/tlvLoadReport.h"
 #include "results/tlvTransform2D.h"
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvIdVector.h"

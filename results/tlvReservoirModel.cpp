@@ -158,8 +158,9 @@ int tlvReservoirModel::LoadSummary()
     if (!files.HasKind(tlvEclResultFile::SummaryKind) || files.m_smspecFile.empty())
         return 0;
     m_summary = std::make_shared<tlvSummaryResult>();
-    return m_summary->ReadFiles(files.m_smspecFile, files.m_summaryFiles,
-                                [this](const std::string& name) { SetLoadingFileName(name); }, &m_loadReport);
+    return m_summary->ReadFiles(
+        files.m_smspecFile, files.m_summaryFiles, [this](const std::string& name) { SetLoadingFileName(name); },
+        &m_loadReport);
 }
 
 // The restart files with their wells, then the derived oil saturation arrays.
@@ -169,8 +170,8 @@ int tlvReservoirModel::LoadRestart()
     if (!files.HasKind(tlvEclResultFile::RestartKind))
         return 0;
     m_solution = std::make_shared<tlvSolutionResult>();
-    m_solution->ReadFiles(files.m_restartFiles, [this](const std::string& name) { SetLoadingFileName(name); },
-                          &m_loadReport);
+    m_solution->ReadFiles(
+        files.m_restartFiles, [this](const std::string& name) { SetLoadingFileName(name); }, &m_loadReport);
     return 0;
 }
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -30,11 +30,10 @@ bool IsSolutionHeader(const std::string& keyword)
 // Records of a step's header and wells: inside a solution they mean its ENDSOL is missing.
 bool IsStepRecord(const std::string& keyword)
 {
-    static const char* const names[] = {"SEQNUM", "INTEHEAD", "LOGIHEAD", "DOUBHEAD", "IGRP",    "SGRP",
-                                        "XGRP",   "ZGRP",     "NGLBL",    "IWEL",     "PAINDEX", "SWEL",
-                                        "PAREFD", "XWEL",     "PADATA",   "ZWEL",     "NALBL",   "ICON",
-                                        "WPINDEX", "SCON",    "PAREFW",   "XCON",     "PWDATA",  "STARTSOL",
-                                        "LGR",    "ENDLGR"};
+    static const char* const names[] = {"SEQNUM", "INTEHEAD", "LOGIHEAD", "DOUBHEAD", "IGRP",    "SGRP",   "XGRP",
+                                        "ZGRP",   "NGLBL",    "IWEL",     "PAINDEX",  "SWEL",    "PAREFD", "XWEL",
+                                        "PADATA", "ZWEL",     "NALBL",    "ICON",     "WPINDEX", "SCON",   "PAREFW",
+                                        "XCON",   "PWDATA",   "STARTSOL", "LGR",      "ENDLGR"};
     for (const char* name : names)
         if (keyword == name)
             return true;
@@ -82,7 +81,8 @@ int tlvSolutionResult::ReadRestartRecords(std::istream& in, tlvLoadReport* repor
     int code = ReadRecords(records, item, encode, state);
     // A cut between two records of a step reads as a clean end.
     if (code == 0 && state.inStep)
-        code = records.Fail(kEclRecordCorrupt, "inside the step that starts at byte " + std::to_string(state.stepOffset));
+        code =
+            records.Fail(kEclRecordCorrupt, "inside the step that starts at byte " + std::to_string(state.stepOffset));
     const std::size_t kept = m_stepTimes.size() - before;
     if (code == 0 && kept == 0)
         code = records.Fail(kResultRecordMissing, "no whole report step");
@@ -92,7 +92,8 @@ int tlvSolutionResult::ReadRestartRecords(std::istream& in, tlvLoadReport* repor
     if (code == kResultRecordMissing)
         Report(report, records.Reason());
     else if (code != 0)
-        Report(report, records.Reason() + (kept == 0 ? "; no step of it is kept" : "; the " + Steps(kept) + " before it are kept"));
+        Report(report, records.Reason() +
+                           (kept == 0 ? "; no step of it is kept" : "; the " + Steps(kept) + " before it are kept"));
     return code;
 }
 
@@ -171,7 +172,8 @@ void tlvSolutionResult::ClearStepFlags()
     m_hasIcon = m_hasScon = m_hasXcon = m_hasIwel = m_hasSwel = m_hasXwel = m_hasZwel = false;
 }
 
-void tlvSolutionResult::NoteLostArrays(ReadState& state, const std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays)
+void tlvSolutionResult::NoteLostArrays(ReadState& state,
+                                       const std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays)
 {
     std::vector<std::string> names;
     for (const std::unique_ptr<tlvSolutionProperty>& property : arrays)
@@ -293,15 +295,12 @@ int tlvSolutionResult::ReadSolution(tlvEclRecordLoop& records, tlvEclDataItem& i
             // The item refills its array on the next read, so the values move instead of copying.
             values = std::move(item.m_floatValues);
             break;
-        case tlvEclDataItem::kInte:
-            values.assign(item.m_intValues.begin(), item.m_intValues.end());
-            break;
+        case tlvEclDataItem::kInte: values.assign(item.m_intValues.begin(), item.m_intValues.end()); break;
         case tlvEclDataItem::kDoub:
             // Double-precision output keeps its arrays, at the precision of every other array.
             values.assign(item.m_doubleValues.begin(), item.m_doubleValues.end());
             break;
-        default:
-            break;
+        default: break;
         }
         arrays.push_back(std::move(property));
     }

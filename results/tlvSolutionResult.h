@@ -134,8 +134,7 @@ private:
         std::vector<StepFinding> findings;
         tlvLoadReport* report = nullptr;
     };
-    int ReadRecords(tlvEclRecordLoop& records, tlvEclDataItem& item, const tlvSimDataEncode& encode,
-                    ReadState& state);
+    int ReadRecords(tlvEclRecordLoop& records, tlvEclDataItem& item, const tlvSimDataEncode& encode, ReadState& state);
     void StartStep(ReadState& state, int64_t offset);
     // Counts the open step under what it lost; the step itself goes on or is dropped by the caller.
     static void NoteStep(ReadState& state, const std::string& what);

@@ -114,8 +114,11 @@ int tlvSummaryResult::ReadSmspec(std::istream& in, tlvLoadReport* report)
                                                         " entries for " + std::to_string(vectors) + " vectors");
         };
         if (!hasKeywords || !hasNames || !hasNumbers)
-            records.Fail(kResultRecordMissing,
-                         std::string("no ") + (!hasKeywords ? "KEYWORDS" : !hasNames ? "WGNAMES" : "NUMS") + " record");
+            records.Fail(kResultRecordMissing, std::string("no ") +
+                                                   (!hasKeywords ? "KEYWORDS"
+                                                    : !hasNames  ? "WGNAMES"
+                                                                 : "NUMS") +
+                                                   " record");
         else if (m_names.size() != vectors)
             length("WGNAMES", m_names.size());
         else if (m_numbers.size() != vectors)
@@ -140,7 +143,8 @@ void tlvSummaryResult::ReadStartDate(const tlvEclDataItem& item)
     const int month = IntAt(item, 1);
     const int year = IntAt(item, 2);
     if (day == 0 && month == 0 && year == 0) {
-        std::cout << "Empty Date array in SMSPEC file, using 1900-01-01 instead." << " " << std::endl;
+        std::cout << "Empty Date array in SMSPEC file, using 1900-01-01 instead."
+                  << " " << std::endl;
         m_startDate.SetDate(1900, 1, 1);
     } else if (IsCalendarDate(year, month, day)) {
         m_startDate.SetDate(year, month, day);
@@ -153,10 +157,10 @@ int tlvSummaryResult::ReadSummaryData(std::istream& in, tlvLoadReport* report)
     tlvEclDataItem item;
     tlvEclRecordLoop records(in, item);
     std::size_t kept = 0;
-    std::string last;         // keyword of the last record read
-    int unpaired = 0;         // ministeps followed by another ministep, not by their values
+    std::string last; // keyword of the last record read
+    int unpaired = 0; // ministeps followed by another ministep, not by their values
     int64_t firstUnpaired = 0;
-    int64_t ministep = -1;    // where the ministep waiting for its PARAMS starts
+    int64_t ministep = -1; // where the ministep waiting for its PARAMS starts
     while (records.Next()) {
         last = item.m_keyword;
         if (last == "MINISTEP") {
@@ -184,8 +188,9 @@ int tlvSummaryResult::ReadSummaryData(std::istream& in, tlvLoadReport* report)
         Report(report, std::to_string(unpaired) + " ministeps without PARAMS, the first at byte " +
                            std::to_string(firstUnpaired));
     if (records.Code() != 0)
-        Report(report, records.Reason() + (kept == 0 ? "; no ministep of it is kept"
-                                                     : "; the " + std::to_string(kept) + " whole ministeps before it are kept"));
+        Report(report, records.Reason() +
+                           (kept == 0 ? "; no ministep of it is kept"
+                                      : "; the " + std::to_string(kept) + " whole ministeps before it are kept"));
     else if (kept == 0)
         Report(report, "holds no data: no PARAMS record");
     return records.Code();

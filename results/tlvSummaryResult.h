@@ -1,8 +1,8 @@
 #pragma once
 
 #include "results/tlvEclSummaryNodes.h"
-#include "results/tlvLoadReport.h"
 #include "results/tlvEclSummaryVector.h"
+#include "results/tlvLoadReport.h"
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvTimePoint.h"
 

@@ -61,7 +61,9 @@ std::vector<Span> RecordSpans(const std::string& bytes)
         span.keyword.erase(span.keyword.find_last_not_of(' ') + 1);
         const int64_t count = BigEndianAt(bytes, at + 12);
         const std::string type = bytes.substr(at + 16, 4);
-        const int64_t size = type == "DOUB" || type == "CHAR" ? 8 : type.rfind("C0", 0) == 0 ? std::stoi(type.substr(1)) : 4;
+        const int64_t size = type == "DOUB" || type == "CHAR" ? 8
+                             : type.rfind("C0", 0) == 0       ? std::stoi(type.substr(1))
+                                                              : 4;
         for (int64_t left = type == "MESS" ? 0 : count; left > 0;) {
             const int32_t marker = BigEndianAt(bytes, span.end);
             span.end += std::size_t(marker) + 8;
@@ -96,8 +98,9 @@ std::vector<Damage> DamagesOf(const std::string& bytes, std::size_t stride = 1)
         damages.push_back({"dropped" + at, dropped});
         if (i + 1 < spans.size()) {
             const Span& t = spans[i + 1];
-            damages.push_back({"swapped with next" + at, bytes.substr(0, s.begin) + bytes.substr(t.begin, t.end - t.begin) +
-                                                             bytes.substr(s.begin, s.end - s.begin) + bytes.substr(t.end)});
+            damages.push_back(
+                {"swapped with next" + at, bytes.substr(0, s.begin) + bytes.substr(t.begin, t.end - t.begin) +
+                                               bytes.substr(s.begin, s.end - s.begin) + bytes.substr(t.end)});
         }
         for (const int32_t count : {int32_t(2147483647), int32_t(-1)}) {
             std::string changed = bytes;
@@ -174,8 +177,8 @@ protected:
         }
         WriteAll(File(extension), original);
         EXPECT_GT(failed + reported, 0);
-        std::cout << extension << ": " << failed << " damaged copies failed, " << kept << " kept figures ("
-                  << reported << " with a report)\n";
+        std::cout << extension << ": " << failed << " damaged copies failed, " << kept << " kept figures (" << reported
+                  << " with a report)\n";
     }
 
     fs::path m_source;
@@ -226,7 +229,8 @@ void SameWells(const tlvSolutionResult& a, const tlvSolutionResult& b, double t,
         ASSERT_NE(model, nullptr) << name;
         tlvWellDynamic* sound = model->m_dynamics->Find(t);
         ASSERT_NE(sound, nullptr) << name << " day " << t;
-        EXPECT_EQ(std::pair(kept->GetHeadI(), kept->GetHeadJ()), std::pair(sound->GetHeadI(), sound->GetHeadJ())) << name;
+        EXPECT_EQ(std::pair(kept->GetHeadI(), kept->GetHeadJ()), std::pair(sound->GetHeadI(), sound->GetHeadJ()))
+            << name;
         EXPECT_EQ(kept->GetStatusCode(), sound->GetStatusCode()) << name;
         if (swel)
             EXPECT_EQ(kept->GetSwelValue(0), sound->GetSwelValue(0)) << name;
@@ -270,8 +274,7 @@ void SameSteps(const tlvReservoirModel& sound, const tlvReservoirModel& damaged,
                 lost = true;
                 continue;
             }
-            EXPECT_EQ(*kept->GetRealArray(), *expected->GetRealArray())
-                << name << " " << array << " day " << t;
+            EXPECT_EQ(*kept->GetRealArray(), *expected->GetRealArray()) << name << " " << array << " day " << t;
         }
         SameWells(a, b, t, report, name);
         ++from;
@@ -345,16 +348,30 @@ TEST_F(DamagedRealFiles, InitDamageFailsOrKeepsTheProperties)
     CheckEveryDamage(".INIT", "ei", 1, SameGrid);
 }
 
-// A folder where the INIT should be is no file to read.
-TEST_F(DamagedRealFiles, AFolderInPlaceOfAFileFailsTheOpen)
+// A folder where a file should be is no file to read: a file the case cannot open without
+// fails it, a restart file is named and its steps are missing.
+TEST_F(DamagedRealFiles, AFolderInPlaceOfAFileFailsTheOpenOrIsNamed)
 {
-    fs::remove(File(".INIT"));
-    fs::create_directory(File(".INIT"));
-    std::unique_ptr<tlvReservoirModel> model;
-    std::vector<std::string> report;
-    EXPECT_EQ(Open("ei", model, report), -1);
-    ASSERT_EQ(report.size(), 1u);
-    EXPECT_EQ(report[0], File(".INIT").string() + ": cannot be opened (missing, not a regular file, or not readable)");
+    struct Case {
+        const char* extension;
+        const char* letters;
+        int code;
+        std::string line;
+    };
+    const std::string cannot = "cannot be opened (missing, not a regular file, or not readable)";
+    for (const Case& c :
+         {Case{".INIT", "ei", -1, cannot}, Case{".SMSPEC", "s", -1, cannot}, Case{".UNSMRY", "s", -1, cannot},
+          Case{".UNRST", "x", 0, cannot + "; its steps are missing"}}) {
+        const fs::path aside = m_dir.Path() / "aside";
+        fs::rename(File(c.extension), aside);
+        fs::create_directory(File(c.extension));
+        std::unique_ptr<tlvReservoirModel> model;
+        std::vector<std::string> report;
+        EXPECT_EQ(Open(c.letters, model, report), c.code) << c.extension;
+        EXPECT_EQ(report, std::vector<std::string>{File(c.extension).string() + ": " + c.line});
+        fs::remove(File(c.extension));
+        fs::rename(aside, File(c.extension));
+    }
 }
 
 // 2760 records: every 47th (a different record of the 23 of a step each time).

@@ -365,7 +365,8 @@ TEST(RestartReader, ReportNamesCutFilesAndStepsWithoutDerivedOil)
 
     tlvSolutionResult result;
     tlvLoadReport report;
-    result.ReadFiles(files, [](const std::string&) {}, &report);
+    result.ReadFiles(
+        files, [](const std::string&) {}, &report);
     EXPECT_EQ(result.m_stepTimes, (std::vector<double>{31.0, 59.0}));
     tlvSolutionPropertyArray* oil = result.FindPropertyArray("SOIL");
     EXPECT_NE(oil->FindAtTime(31.0), nullptr);

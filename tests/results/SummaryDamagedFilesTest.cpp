@@ -52,7 +52,8 @@ TEST(SummaryDamagedFiles, BinarySummaryReadersEndWithACode)
         tlvSummaryResult summary;
         std::istringstream in(damaged);
         const int code = summary.ReadSmspec(in);
-        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt || code == kResultRecordMissing || code == kResultArrayLength)
+        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt || code == kResultRecordMissing ||
+                    code == kResultArrayLength)
             << code;
     }
     for (const std::string& damaged : Damaged(data)) {
@@ -81,7 +82,8 @@ TEST(SummaryDamagedFiles, RestartReaderEndsWithACode)
         tlvSolutionResult result;
         std::istringstream in(damaged);
         const int code = result.ReadRestartRecords(in);
-        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt || code == kRestartMisplacedLgr || code == kResultRecordMissing)
+        EXPECT_TRUE(code == 0 || code == kEclRecordCorrupt || code == kRestartMisplacedLgr ||
+                    code == kResultRecordMissing)
             << code;
         result.AddOilSaturation();
     }

@@ -219,7 +219,7 @@ TEST(SummaryReader, SpecWithoutNamesOrNumbersFailsAndOneWithoutUnitsOrStartDateS
         unless("KEYWORDS", [&] { writer.Strings("KEYWORDS", {"TIME", "WBHP", "BPR"}); });
         unless("WGNAMES", [&] {
             writer.Strings("WGNAMES", c.omitted == "one name" ? std::vector<std::string>{"PROD"}
-                                                             : std::vector<std::string>{"", "PROD", ""});
+                                                              : std::vector<std::string>{"", "PROD", ""});
         });
         unless("NUMS", [&] { writer.Ints("NUMS", {0, 0, 7}); });
         unless("UNITS", [&] { writer.Strings("UNITS", {"DAYS", "BARSA", "BARSA"}); });
@@ -360,17 +360,20 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
     tlvSummaryResult summary;
     tlvLoadReport report;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(summary.ReadFiles(spec, data, [&](const std::string& f) { progress.push_back(f); }, &report), 0);
+    EXPECT_EQ(summary.ReadFiles(
+                  spec, data, [&](const std::string& f) { progress.push_back(f); }, &report),
+              0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Reading " + data[1] + " error."), std::string::npos);
     EXPECT_NE(out.find("Reading " + data[2] + " error."), std::string::npos);
     EXPECT_EQ(progress.size(), 5u);
     EXPECT_EQ(summary.GetGroupVector("FIELD", "FOPR")->m_values, (std::vector<float>{1, 41}));
     // The output pane names each file, where it ended and what it kept.
-    EXPECT_EQ(report.Lines(),
-              (std::vector<std::string>{
-                  data[1] + ": record 'PARAMS' at byte 72: holds 14 values for 15 vectors; no ministep of it is kept",
-                  data[2] + ": record 'PARAMS' at byte 72: file ends after 0 of 15 elements; no ministep of it is kept"}));
+    EXPECT_EQ(
+        report.Lines(),
+        (std::vector<std::string>{
+            data[1] + ": record 'PARAMS' at byte 72: holds 14 values for 15 vectors; no ministep of it is kept",
+            data[2] + ": record 'PARAMS' at byte 72: file ends after 0 of 15 elements; no ministep of it is kept"}));
 
     tlvSummaryResult missing;
     EXPECT_EQ(missing.ReadFiles(dir.File("NONE.SMSPEC"), data, [](const std::string&) {}), -1);
@@ -380,7 +383,9 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
     const std::string bare = write("B.SMSPEC", "");
     tlvSummaryResult nothing;
     report.Clear();
-    EXPECT_EQ(nothing.ReadFiles(bare, {data[0]}, [](const std::string&) {}, &report), kResultRecordMissing);
+    EXPECT_EQ(nothing.ReadFiles(
+                  bare, {data[0]}, [](const std::string&) {}, &report),
+              kResultRecordMissing);
     EXPECT_EQ(report.Lines(), std::vector<std::string>{bare + ": file ends at byte 0: no KEYWORDS record"});
     const std::string noTime = write("C.SMSPEC", Smspec({{"FOPR", "", 0}}));
     tlvSummaryResult untimed;
