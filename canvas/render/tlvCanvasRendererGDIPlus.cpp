@@ -218,9 +218,10 @@ void tlvCanvasRendererGDIPlus::FillScreenCells(const tlvScreenCells& cells)
     if (painter == nullptr)
         return;
     // Stamps are written into the image itself, so they need the painter to draw on it untransformed
-    // and blending as usual.
+    // (a device pixel ratio scales it too) and blending as usual.
     QImage* image = TargetImage();
     const bool stamps = image != nullptr && image->format() == QImage::Format_ARGB32_Premultiplied &&
+                        image->devicePixelRatio() == 1.0 &&
                         painter->combinedTransform().type() == QTransform::TxNone &&
                         painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
                         painter->testRenderHint(QPainter::Antialiasing);
