@@ -82,6 +82,7 @@ CMainFrame::CMainFrame()
 {
     m_keywordBook = std::make_shared<tlvEclKeywordFile>();
     m_kqModels = std::make_shared<talven::utils::tlvIPVectorManager<tlvEclDatafile>>();
+    m_caseKqModels = std::make_shared<talven::utils::tlvIdPtrVector<int, tlvEclDatafile>>();
     m_wndWorkSpace2->m_models = m_kqModels.get();
     g_mainFrame = this;
     setObjectName("MainFrame");

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "util/tlvIPVectorManager.h"
+#include "util/tlvIdPtrVector.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -162,6 +163,11 @@ public:
 
     // Feature models opened from decks, under the ids of the list's own counter (from 0).
     std::shared_ptr<talven::utils::tlvIPVectorManager<tlvEclDatafile>> m_kqModels;
+    // Feature grids and connections read together with a case, keyed by the case id.
+    std::shared_ptr<talven::utils::tlvIdPtrVector<int, tlvEclDatafile>> m_caseKqModels;
+    // Reads m_kqGridPath and m_kqConnPath into the case's entry of m_caseKqModels; what cannot
+    // be read goes to the output pane.
+    void LoadCaseFeatureGrid(int caseId);
     // The feature model of the selected node of the feature-model tree; null after saying why
     // ("请选择一个模型主节点", "所选择模型数据出现未知错误！").
     tlvEclDatafile* FindSelectedFeatureModel(int* modelId = nullptr);
@@ -185,6 +191,7 @@ private:
     void RegisterCommands();
     void RegisterPendingCommands();
     void RegisterFeatureModelCommands();
+    void RegisterFeatureGridCommands();
     void RegisterLoadingCommands();
     void RegisterPageCommands();
     void RegisterMapCommands();

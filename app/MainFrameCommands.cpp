@@ -63,7 +63,7 @@ constexpr CheckRule kCheckRules[] = {
 constexpr int kPendingCommands[] = {
     // Loading.
     IDC_BTN_OPENDATA, IDC_BTN_OPENGRID, IDC_BTN_OPENSMRY, IDC_BTN_OPENRSM, IDC_BTN_OPENSTREAMLINE,
-    IDC_BTN_OPENDATAMODEL, IDC_BTN_LOADPEBI,
+    IDC_BTN_OPENDATAMODEL,
     // Exports.
     IDC_BTN_EXPORTSCAL, IDC_BTN_EXPORT_OILPVT, IDC_BTN_EXPORT_GASPVT, IDC_BTN_EXPORT_WATERPVT,
     IDC_BTN_EXPORTCORNERPOINT, IDC_BTN_EXPORT_PROPERTY, IDC_BTN_EXPORT_PLOTS, IDC_BTN_SHOW_PLOTDATASHEET,
@@ -149,6 +149,7 @@ void CMainFrame::RegisterCommands()
     RegisterLinePlotCommands();
     RegisterDeckEditorCommands();
     RegisterFeatureModelCommands();
+    RegisterFeatureGridCommands();
     RegisterCompositeCommands();
     RegisterPendingCommands();
     RegisterCheckRules();

@@ -218,8 +218,8 @@ void CMainFrame::OnTimer(int timerId)
         platform::MessageBox(QString::asprintf("打开文件错误，返回值=%d", result));
     } else {
         m_wndWorkSpace->m_bShowKqBranch = m_loadKqGrid;
-        // Reading the feature-model grid and connection files belongs to the feature model;
-        // the request is dropped with this load.
+        if (m_loadKqGrid)
+            LoadCaseFeatureGrid(g_resModelManager->GetCurrentId());
         m_loadKqGrid = 0;
         m_wndWorkSpace->AddCurrentModel();
     }

@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -23,6 +25,27 @@ bool FileExists(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+}
+
+// base + extension, or the file of base's folder whose name matches it without regard to case:
+// the simulator upper-cases the names of what it writes, the export keeps the user's. "" when
+// there is neither.
+std::string FindIgnoringCase(const std::string& base, const std::string& extension)
+{
+    if (FileExists(base + extension))
+        return base + extension;
+    const std::filesystem::path wanted = std::filesystem::u8path(base + extension);
+    const std::filesystem::path folder = wanted.has_parent_path() ? wanted.parent_path() : ".";
+    auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        return text;
+    };
+    const std::string name = upper(wanted.filename().string());
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (upper(it->path().filename().string()) == name && it->is_regular_file(error))
+            return it->path().string();
+    return "";
 }
 
 QString Text(const std::string& narrow)
@@ -137,9 +160,10 @@ void uiDlgFileSelection::InitFromDataFile()
     m_intervalEdit->setText("0");
     OnEgridClicked();
     OnUnifiedClicked();
-    if (FileExists(m_basePath + ".kqg")) {
-        m_kqGridPath = m_basePath + ".kqg";
-        m_kqConnPath = m_basePath + ".kqc";
+    if (const std::string grid = FindIgnoringCase(m_basePath, ".kqg"); !grid.empty()) {
+        const std::string connections = FindIgnoringCase(m_basePath, ".kqc");
+        m_kqGridPath = grid;
+        m_kqConnPath = connections.empty() ? m_basePath + ".kqc" : connections;
         m_kqGridCheck->setChecked(true);
     } else {
         m_kqGridPath.clear();

@@ -151,6 +151,8 @@ public:
     std::vector<std::pair<double, double>> m_featurePoints;
     std::uint64_t m_seedCount = 0;
     std::shared_ptr<tlvReduGeoGrid> m_reducedGrid;
+    // The feature cells of a ".kqg" read with a case (the model then has no deck).
+    std::vector<talven::geometry::st_voronoi_cell> m_featureCells;
     std::vector<int> m_wellCells;
     talven::utils::tlvIdVector<int, tlvCompletionEntry> m_completionCells;
     talven::utils::tlvIdVector<int, tlvCompletionEntry> m_headCells;

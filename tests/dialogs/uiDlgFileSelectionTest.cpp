@@ -113,6 +113,18 @@ TEST_F(FileSelection, UnifiedOutputsListOnlyTheUnifiedFiles)
     EXPECT_EQ(dialog.m_gridFileEdit->text().toStdString(), Base() + ".GRID") << "shown even when missing";
 }
 
+TEST_F(FileSelection, TheFeatureGridIsFoundWhateverTheCaseOfItsName)
+{
+    // An export named case.data, run by a simulator that wrote CASE.*: the files keep the lower case.
+    std::ofstream(m_dir / "case.kqg") << "x";
+    std::ofstream(m_dir / "case.kqc") << "x";
+    uiDlgFileSelection dialog;
+    Open(dialog);
+    EXPECT_FALSE(dialog.m_kqGridCheck->isHidden());
+    EXPECT_EQ(dialog.m_kqGridPath, (m_dir / "case.kqg").string());
+    EXPECT_EQ(dialog.m_kqConnPath, (m_dir / "case.kqc").string());
+}
+
 TEST_F(FileSelection, OkBuildsTheOptionLettersInOrder)
 {
     Touch(".kqg");
