@@ -62,7 +62,8 @@ struct IndexChoice {
     double flowLimit = 0.0;
     int flowType = -1;
 
-    bool AnyRestart() const { return oilPotential || flowDynamics || scalarField; }
+    // The Lorenz arrays are restart arrays too, though the index belongs to the streamlines.
+    bool AnyRestart() const { return oilPotential || flowDynamics || scalarField || slnLorenz; }
     bool AnyStreamline() const { return slnFlows || slnOilPotential || slnOilCoef || slnLorenz; }
 };
 

@@ -406,3 +406,62 @@ TEST_F(AnalysisRoadTest, IndicesACaseCannotHaveReportTheirCodesAndTheLaterStepsS
     EXPECT_TRUE(messages[0].startsWith(Utf8("计算剩余油潜力和水动力学参数出错，出错代码=-")));
     EXPECT_TRUE(messages[1].startsWith(Utf8("计算流量场参数（标量流场）出错，出错代码=-")));
 }
+
+TEST_F(AnalysisRoadTest, TheLorenzIndexAloneListsItsRestartArraysAndComputesNoBundles)
+{
+    StartProgram();
+    const int id = LoadFixture();
+    ASSERT_GT(id, 0);
+    Click(SimKey(id, 3, "SOLUTION@SIMULATE@PRESSURE"));
+    AnswerOptionsWith([](uiDlgOptSettings& dialog) {
+        for (QCheckBox* box : {dialog.m_oilPotentialCheck, dialog.m_flowDynamicsCheck, dialog.m_scalarFieldCheck,
+                               dialog.m_slnFlowsCheck, dialog.m_slnOilPotentialCheck, dialog.m_slnOilCoefCheck})
+            QTest::mouseClick(box, Qt::LeftButton);
+        PressOk(dialog);
+    });
+    ASSERT_TRUE(Run(IDC_BTN_COMPUTE_OPTPARAM));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+    const QStringList restart = ChildLabels(TreeItem(SimKey(id, 2, "SOLUTION@SIMULATE")));
+    EXPECT_THAT(restart, IsSupersetOf({"LORZF", "LORZPHI", "LORZCOEF"}));
+    EXPECT_FALSE(restart.contains("SYYQL"));
+    EXPECT_FALSE(ChildLabels(TreeItem(SimKey(id, 2, "STREAMLINE@SLNPROPS"))).contains("LXSLL"));
+}
+
+TEST_F(AnalysisRoadTest, ThePlotExportNumbersTheLinesOfEveryViewportInOrder)
+{
+    StartProgram();
+    // A page of another kind exports nothing.
+    OpenPage(PT_GRIDMAP, "map");
+    ASSERT_TRUE(Run(IDC_BTN_EXPORT_PLOTS));
+    EXPECT_TRUE(m_prompts->AskedPrompts().empty());
+
+    // Two viewports: two lines (the second without points) and a grid object, then one line.
+    CpondixDoc* page = OpenPage(PT_LINE, "curves");
+    auto addLine = [](talven::canvas::tlvViewport& viewport, const char* x, const char* y,
+                      const std::vector<double>& xs, const std::vector<double>& ys) {
+        auto* line = static_cast<tlvPlotLine*>(viewport.CreatePlotObject(tlvPlotLine::KIND_LINE));
+        line->SetData(xs, ys);
+        line->XAxis().m_title.m_text = x;
+        line->YAxis().m_title.m_text = y;
+    };
+    talven::canvas::tlvViewport& first = *page->m_canvas.AddViewport(0, 0, 100, 100);
+    addLine(first, "Days", "CASE|FOPR", {0.0, 31.5}, {1000.0, 1234567.0});
+    addLine(first, "Days", "CASE|PROD|WWCT", {}, {});
+    first.CreatePlotObject(3);
+    addLine(*page->m_canvas.AddViewport(0, 0, 100, 100), "Days", "CASE|FGOR", {1.0}, {0.125});
+    ASSERT_EQ(GetActivePlotDoc(), page);
+
+    // A path that cannot be written says so.
+    m_prompts->Clear();
+    m_prompts->QueuePath(QString::fromStdString(m_out.File("no-folder/curves.inc")));
+    ASSERT_TRUE(Run(IDC_BTN_EXPORT_PLOTS));
+    EXPECT_EQ(Messages(), QStringList{Utf8("打开输出文件错误")});
+
+    m_prompts->Clear();
+    m_prompts->QueuePath(QString::fromStdString(m_out.File("curves.inc")));
+    ASSERT_TRUE(Run(IDC_BTN_EXPORT_PLOTS));
+    EXPECT_EQ(Messages(), QStringList{Utf8("导出3条曲线到文件")});
+    EXPECT_EQ(ReadText(m_out.File("curves.inc")), "#Line plot data NO.=1\nDays CASE|FOPR\n0  1000\n31.5  1.23457e+06\n"
+                                                  "#Line plot data NO.=2\nDays CASE|PROD|WWCT\n"
+                                                  "#Line plot data NO.=3\nDays CASE|FGOR\n1  0.125\n");
+}
