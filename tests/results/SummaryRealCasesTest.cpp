@@ -92,7 +92,11 @@ tlvReservoirModel* Open(const RealCase& c)
     const int id = OpenModel(c.deck.string(), c.unified, "eisx", {});
     testing::internal::GetCapturedStdout();
     EXPECT_GT(id, 0) << c.label;
-    return id > 0 ? g_resModelManager->GetCurrentModel() : nullptr;
+    tlvReservoirModel* model = id > 0 ? g_resModelManager->GetCurrentModel() : nullptr;
+    // A sound case gives the output pane nothing to say of its files.
+    if (model)
+        EXPECT_TRUE(model->m_loadReport.Empty()) << c.label << ": " << model->m_loadReport.Lines().front();
+    return model;
 }
 
 // The vector an OPM summary key names, through the catalogue's lookups.
