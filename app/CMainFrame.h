@@ -200,6 +200,7 @@ private:
     void RegisterExportCommands();
     void RegisterAnalysisCommands();
     void RegisterPlotExportCommands();
+    void RegisterOptInjectionCommand();
     void RegisterLinePlotCommands();
     void RegisterCompositeCommands();
     // Drops from the results tree and double-clicks on curve viewports reach the frame.

@@ -146,6 +146,7 @@ void CMainFrame::RegisterCommands()
     RegisterExportCommands();
     RegisterAnalysisCommands();
     RegisterPlotExportCommands();
+    RegisterOptInjectionCommand();
     RegisterLinePlotCommands();
     RegisterDeckEditorCommands();
     RegisterFeatureModelCommands();

@@ -32,14 +32,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> Lines(const fs::path& path)
 {
     std::vector<std::string> lines;
@@ -110,7 +102,7 @@ TEST_F(ExportCommandsTest, TableExportsWriteTheSelectedCasesTablesAndReportFailu
         m_prompts->QueuePath(QString::fromStdString(m_out.File(e.file)));
         ASSERT_TRUE(Run(e.id));
         EXPECT_TRUE(Messages().isEmpty()) << e.file << ": " << Messages().join("|").toStdString();
-        EXPECT_THAT(ReadText(m_out.File(e.file)), HasSubstr(e.text)) << e.file;
+        EXPECT_THAT(ReadFileText(m_out.File(e.file)), HasSubstr(e.text)) << e.file;
     }
 
     // The oil-water case has no gas: the code is shown and nothing written; so is a path that
@@ -252,7 +244,7 @@ TEST_F(ExportCommandsTest, HistoryMatchRunsOnTheCaseOfTheSelectedWellsBranch)
     Click(SimKey(caseId, 3, "SOLUTION@SOLWELLS@PROD"));
     ASSERT_TRUE(Run(IDC_BTN_VORDA));
     EXPECT_EQ(outputRows().back(), QString::fromUtf8("计算完成，请检查数据"));
-    EXPECT_THAT(ReadText(m_out.Path() / "case" / "swat.inc"), HasSubstr("SWATINIT"));
+    EXPECT_THAT(ReadFileText(m_out.Path() / "case" / "swat.inc"), HasSubstr("SWATINIT"));
     EXPECT_TRUE(fs::exists(m_out.Path() / "case" / "hm_debug.txt"));
 
     // A case without an initial water saturation (no SWATINIT, no restart at time 0) cannot be matched.

@@ -62,21 +62,9 @@ protected:
         AcceptDialogs(true);
         const int caseId = LoadCase(m_case.DataFile());
         EXPECT_GT(caseId, 0);
-        QTreeWidgetItem* item = TreeItem(SimKey(caseId, 3, "STREAMLINE@SLNPROPS@SWAT"));
-        EXPECT_NE(item, nullptr);
-        if (!item)
-            return nullptr;
-        kit::ExtendedTree* tree = Frame().GetWorkSpace().GetTree();
-        tree->scrollToItem(item);
-        SelectOnly(item);
-        const QRect box = tree->visualItemRect(item);
-        // The double-click of this Qt version needs the press of a first click on the item.
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, box.center());
-        QApplication::processEvents();
-        CpondixDoc* document = GetActivePlotDoc();
-        EXPECT_TRUE(document && document->m_plotType == PT_STREAMLINE);
-        return document && document->m_plotType == PT_STREAMLINE ? document : nullptr;
+        CpondixDoc* document = OpenStreamlineMap(caseId, "SWAT");
+        EXPECT_NE(document, nullptr);
+        return document;
     }
     kit::RibbonComboBox* Combo(int id) const { return Frame().GetRibbonBar().FindComboBox(id); }
 

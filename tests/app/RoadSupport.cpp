@@ -3,12 +3,13 @@
 #include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
-#include "dialogs/uiDlgFileSelection.h"
 #include "canvas/tlvPlotGrid2D.h"
+#include "dialogs/uiDlgFileSelection.h"
 #include "kit/ExtendedTree.h"
 #include "kit/ReportList.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonStatusBar.h"
+#include "pages/CpondixDoc.h"
 #include "util/TreeItemKey.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 void RoadTest::SetUp()
@@ -163,4 +166,29 @@ std::vector<double> DrawnCellValues()
         for (const auto& cell : grid->m_cells)
             values.push_back(cell.value);
     return values;
+}
+
+CpondixDoc* RoadTest::OpenStreamlineMap(int caseId, const std::string& property)
+{
+    QTreeWidgetItem* item = TreeItem(SimKey(caseId, 3, "STREAMLINE@SLNPROPS@" + property));
+    if (!item)
+        return nullptr;
+    kit::ExtendedTree* tree = Frame().GetWorkSpace().GetTree();
+    tree->scrollToItem(item);
+    SelectOnly(item);
+    const QRect box = tree->visualItemRect(item);
+    // The double-click of this Qt version needs the press of a first click on the item.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+    QApplication::processEvents();
+    CpondixDoc* document = GetActivePlotDoc();
+    return document && document->m_plotType == PT_STREAMLINE ? document : nullptr;
+}
+
+std::string ReadFileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CpondixDoc;
 class QTreeWidgetItem;
 
 // A started program that loads cases through the ribbon's load commands with scripted answers.
@@ -46,6 +47,9 @@ protected:
     // mouse click on the button or check box. False when no shown tab holds it enabled.
     bool ClickRibbon(int id) const;
     QStringList ChildLabels(QTreeWidgetItem* item) const;
+    // Opens the streamline map of a streamline property of the case with a double-click on its
+    // tree item; the page's document, or null when no streamline map came up.
+    CpondixDoc* OpenStreamlineMap(int caseId, const std::string& property);
 
     std::vector<Tick> m_ticks;
     bool m_loadStartedOffThread = false;
@@ -55,5 +59,7 @@ protected:
 };
 
 std::string SimKey(int caseId, int depth, const std::string& path);
+// The whole text of a file; empty when it cannot be read.
+std::string ReadFileText(const std::filesystem::path& path);
 // Cell values of the active page's grid object, in drawing order.
 std::vector<double> DrawnCellValues();
