@@ -168,6 +168,11 @@ public:
     // Reads m_kqGridPath and m_kqConnPath into the case's entry of m_caseKqModels; what cannot
     // be read goes to the output pane.
     void LoadCaseFeatureGrid(int caseId);
+    // The result page of a case's feature-model property (class 1), result (2) or connection
+    // quantity (0); 0, or -1 when no window opens.
+    int OpenKqResultPage(int caseId, const std::string& name, int propertyClass);
+    // Shows or hides a result layer of the active feature-model page; -1 when it is none.
+    int SetKqResultVisible(const std::string& name, int propertyClass, int show);
     // The feature model of the selected node of the feature-model tree; null after saying why
     // ("请选择一个模型主节点", "所选择模型数据出现未知错误！").
     tlvEclDatafile* FindSelectedFeatureModel(int* modelId = nullptr);

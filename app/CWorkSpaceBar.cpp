@@ -82,12 +82,32 @@ void CWorkSpaceBar::DeleteChildItems(QTreeWidgetItem* item)
     DeleteTreeChildren(*m_wndTree, item);
 }
 
+namespace {
+
+// The class of a feature-model result leaf: 1 a model property, 2 a result, 0 a connection
+// quantity; -1 for any other node.
+int KqResultClass(const tlvTreeItemKeyRecord& record)
+{
+    if (record.depth != 2)
+        return -1;
+    if (record.kind == "KQMODELPROP")
+        return 1;
+    if (record.kind == "KQRESULTPROP")
+        return 2;
+    return record.kind == "CMPROP" ? 0 : -1;
+}
+
+} // namespace
+
 bool CWorkSpaceBar::OnItemDblClick()
 {
     const std::string key = GetSelectedKey();
     tlvTreeItemKeyRecord record;
     if (ParseTreeItemKey(key, record, "@") == 0) {
         // Feature-model results open their own pages; headings and case items open nothing.
+        if (const int propertyClass = KqResultClass(record); propertyClass >= 0)
+            if (CMainFrame* frame = GetMainFrame())
+                frame->OpenKqResultPage(record.id, record.name, propertyClass);
         return true;
     }
     const tlvTreeItemData item(key, "@");
@@ -213,8 +233,9 @@ void CWorkSpaceBar::OnKqShowHide(int show)
     tlvTreeItemKeyRecord record;
     if (!ParseContextKey(record))
         return;
-    // Showing and hiding feature-model results belongs to the feature-model pages.
-    (void)show;
+    if (const int propertyClass = KqResultClass(record); propertyClass >= 0)
+        if (CMainFrame* frame = GetMainFrame())
+            frame->SetKqResultVisible(record.name, propertyClass, show);
 }
 
 void CWorkSpaceBar::ReloadModelData()

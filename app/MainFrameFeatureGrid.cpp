@@ -1,9 +1,11 @@
 // Feature grids beside results: the ".kqg" and ".kqc" files read with a case, the feature cells
 // drawn over a grid map (加载网格), and the vertical scale of a page (Y比例).
 
+#include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/COutputBar.h"
 #include "app/Resource.h"
+#include "canvas/tlvPlotScatter.h"
 #include "canvas/tlvViewport.h"
 #include "deck/featuremodel/FeatureFiles.h"
 #include "deck/featuremodel/tlvEclDatafile.h"
@@ -30,6 +32,81 @@ void CMainFrame::LoadCaseFeatureGrid(int caseId)
         m_wndOutput->AddMessage(QString::fromStdString(problem));
     m_caseKqModels->Remove(caseId);
     m_caseKqModels->Add(caseId, std::move(model));
+}
+
+namespace {
+
+// What the kriging of the page's samples could not do, in the output pane.
+void ReportKriging(CpondixDoc& document, COutputBar& output)
+{
+    talven::canvas::tlvViewport* viewport = document.m_canvas.GetViewport(0);
+    auto* surface = viewport ? dynamic_cast<talven::canvas::tlvPlotScatter*>(viewport->FindPlotObjectByName("kqpresult"))
+                             : nullptr;
+    if (!surface || document.m_pointProperty.empty() || surface->m_xData.size() > 20)
+        return;
+    output.AddMessage(QString::fromUtf8("%1：第%2层只有%3个样本，克里金插值需要20个以上，未生成曲面。")
+                          .arg(QString::fromStdString(document.m_pointProperty))
+                          .arg(document.m_layer)
+                          .arg(surface->m_xData.size()));
+}
+
+} // namespace
+
+int CMainFrame::OpenKqResultPage(int caseId, const std::string& name, int propertyClass)
+{
+    CChildFrame* child = OpenPlotWindow(std::make_unique<CpondixDoc>(), QString::fromStdString(name));
+    CpondixDoc* document = child ? child->GetPlotDocument() : nullptr;
+    if (!document)
+        return -1;
+    if (const tlvEclDatafile* model = m_caseKqModels->Find(caseId); model && !model->m_featureCells.empty()) {
+        document->m_useKqCells = 1;
+        document->m_kqCells = model->m_featureCells;
+        document->m_caseKqGrid = model->m_reducedGrid;
+    }
+    document->m_kqCaption = [this](const std::string& property) {
+        const std::string* caption = FindPropertyCaption(property);
+        return caption ? *caption : property;
+    };
+    try {
+        document->BuildKqResultMap(caseId, name, propertyClass);
+    } catch (const std::exception& error) {
+        m_wndOutput->AddMessage(QString::fromStdString(name + ": " + error.what()));
+    }
+    ReportKriging(*document, *m_wndOutput);
+    document->FitCanvasToView();
+    ShowRibbonContext(IDC_CTR_GRIDMAP, 1, 1);
+    FillLayerCombo(document);
+    FillTimeStepCombo(document, 0);
+    return 0;
+}
+
+int CMainFrame::SetKqResultVisible(const std::string& name, int propertyClass, int show)
+{
+    CpondixDoc* document = GetActivePlotDoc();
+    if (!document || document->m_plotType != PT_KQRESULT)
+        return -1;
+    const char* layer = propertyClass != 0 ? "kqpresult" : "connmodel";
+    if (show) {
+        document->m_resultPropertyKind = propertyClass == 1 ? 1 : 2;
+        try {
+            if (propertyClass != 0) {
+                document->m_pointProperty = name;
+                document->FillKrigingMap(layer);
+                ReportKriging(*document, *m_wndOutput);
+            } else {
+                document->m_connProperty = name;
+                document->FillConnectionValues(layer);
+            }
+        } catch (const std::exception& error) {
+            m_wndOutput->AddMessage(QString::fromStdString(name + ": " + error.what()));
+        }
+    }
+    document->ShowPlotObject(layer, show != 0);
+    document->m_redraw = 1;
+    document->m_canvas.m_redraw = true;
+    if (CpondixView* view = GetActivePlotView())
+        view->update();
+    return 0;
 }
 
 void CMainFrame::RegisterFeatureGridCommands()

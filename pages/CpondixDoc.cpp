@@ -53,6 +53,9 @@ int CpondixDoc::RefreshPlot()
     case PT_WELLPROFILE:
         BuildWellProfile(1);
         break;
+    case PT_KQRESULT:
+        RefreshKqResultMap();
+        break;
     default:
         break;
     }

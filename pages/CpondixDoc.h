@@ -11,6 +11,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class tlvPointStyle;
 struct tlvPointPair;
 } // namespace talven::canvas
 class CWorkSpaceBar;
+class tlvReduGeoGrid;
 namespace pondix {
 class pdxWellProfileSettings;
 }
@@ -130,6 +132,18 @@ public:
     void ShowGridValues(const std::string& name, bool flag);
     void ShowConnectionValues(const std::string& name, bool flag);
     void ShowPlotObject(const std::string& name, bool flag);
+    // The result page of a case run on an exported feature model: "_hp" the outline of its
+    // feature cells (m_kqCells), "welltrack" its wells, "connmodel" the connection quantity
+    // m_connProperty of the shown layer from m_caseKqGrid and the restart results, "kqpresult"
+    // the kriged m_pointProperty. Class 0 names a connection quantity, 1 a static property, 2 a
+    // restart one.
+    void BuildKqResultMap(int caseId, const std::string& name, int propertyClass);
+    // After a change of layer or report time.
+    void RefreshKqResultMap();
+    void SetKqHullPoints(const std::string& name);
+    void FillConnectionValues(const std::string& name);
+    // The number of samples of the shown layer; the surface is kriged only above 20.
+    int FillKrigingMap(const std::string& name);
 
     // Lorenz page of a case: 0, or -1 when no loaded case has the id.
     int BuildLorenzPlot(int caseId);
@@ -214,6 +228,10 @@ public:
     unsigned char m_lockZoomV = 0;
     unsigned char m_useKqCells = 0;
     std::vector<talven::geometry::st_voronoi_cell> m_kqCells;
+    // The connections and their tables of the case's feature model, for the result page.
+    std::shared_ptr<const tlvReduGeoGrid> m_caseKqGrid;
+    // The caption of a property or connection quantity (the frame's caption table).
+    std::function<std::string(const std::string&)> m_kqCaption;
     int m_viewDirection = 0; // 0 top (slices along K), 1 front (slices along J)
     int m_kqLayer = 0;
     std::string m_pointProperty;

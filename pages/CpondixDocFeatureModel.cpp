@@ -6,6 +6,7 @@
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvPlotLineEx.h"
 #include "canvas/tlvViewport.h"
+#include "pages/FeaturePageLayers.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,53 +20,15 @@ using talven::canvas::tlvPointStyle;
 using talven::canvas::tlvViewport;
 using talven::geometry::st_voronoi_cell;
 
+using featurepage::CreateLayer;
+using featurepage::FollowMaster;
+using featurepage::Layer;
+using featurepage::MakeFeatureViewport;
+using featurepage::SetDrawOrders;
+
 namespace {
 
 constexpr std::uint32_t kCompletionColour = 0x64ff6400; // translucent blue (packed 0xAABBGGRR)
-
-template <typename T>
-T* Layer(talven::canvas::tlvCanvas2D& canvas, const std::string& name)
-{
-    tlvViewport* viewport = canvas.GetViewport(0);
-    return viewport ? dynamic_cast<T*>(viewport->FindPlotObjectByName(name)) : nullptr;
-}
-
-// One viewport with a fixed aspect, as every feature-model page has.
-tlvViewport* MakeFeatureViewport(talven::canvas::tlvCanvas2D& canvas)
-{
-    canvas.m_scrollX = canvas.m_scrollY = 0;
-    canvas.m_paintOffsetX = canvas.m_paintOffsetY = 0;
-    canvas.m_background.m_border.m_visible = false;
-    canvas.RemoveAllViewports();
-    tlvViewport* viewport = canvas.AddViewport(0, 0, 100, 100);
-    viewport->m_aspectLock = true;
-    viewport->m_xUnitWeight = 1.0;
-    viewport->m_yUnitWeight = 1.0;
-    viewport->SetCompactAxes(true);
-    return viewport;
-}
-
-template <typename T>
-T* CreateLayer(tlvViewport& viewport, int kind, const std::string& name)
-{
-    auto* layer = static_cast<T*>(viewport.CreatePlotObject(kind));
-    layer->m_name = name;
-    return layer;
-}
-
-// Each new layer re-ranks the others, so the draw orders are set once all layers are there.
-void SetDrawOrders(tlvViewport& viewport, std::initializer_list<std::pair<tlvPlotObject*, int>> orders)
-{
-    for (const auto& [layer, order] : orders)
-        layer->m_drawOrder = order;
-    viewport.SortPlotObjects();
-}
-
-void FollowMaster(tlvPlotObject& layer, const tlvPlotObject& master)
-{
-    layer.LinkToMaster(master);
-    layer.ShowAxes(false);
-}
 
 // The first layer of the page, whose ranges the others follow, takes the extent of every layer's
 // data: the completions alone would cut off the grid and the Voronoi cells around them.

@@ -5,7 +5,18 @@
 
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
+#include "canvas/tlvPlotLineEx.h"
+#include "canvas/tlvPlotScatter.h"
 #include "canvas/tlvViewport.h"
+#include "deck/featuremodel/FeaturePoints.h"
+#include "deck/tlvDeckText.h"
+#include "deck/tlvEclDataFileReaderMFC.h"
+#include "deck/tlvEclKeywordFile.h"
+#include "deck/tlvXMLEclDataset.h"
+#include "pages/CpondixView.h"
+#include "results/ResultsApi.h"
+#include "results/tlvResModelManager.h"
+#include "tests/support/FlowRunner.h"
 #include "deck/featuremodel/tlvEclDatafile.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonComboBox.h"
@@ -13,6 +24,9 @@
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -39,6 +53,23 @@ protected:
 
     testsupport::TempDir m_folder{"featuregrid"};
 };
+
+template <typename T>
+T* PageLayer(const std::string& name)
+{
+    CpondixDoc* document = GetActivePlotDoc();
+    talven::canvas::tlvViewport* viewport = document ? document->m_canvas.GetViewport(0) : nullptr;
+    return viewport ? dynamic_cast<T*>(viewport->FindPlotObjectByName(name)) : nullptr;
+}
+
+// The in-layer connections of a reduced layer whose two cells are active in the case's grid.
+std::size_t ActiveLayerConnections(const tlvReduGeoGrid& grid, std::size_t layer, const std::vector<std::int32_t>& active)
+{
+    std::size_t count = 0;
+    for (const auto& [a, b] : (*grid.m_layerConnections)[layer])
+        count += active[std::size_t(a)] >= 0 && active[std::size_t(b)] >= 0;
+    return count;
+}
 
 } // namespace
 
@@ -95,4 +126,95 @@ TEST_F(FeatureGridRoad, ACaseLoadedWithItsFeatureGridKeepsItAndItsMapDrawsAChose
     EXPECT_EQ(viewport->m_yUnitWeight, 3.0);
     EXPECT_GT(first, 0.0);
     EXPECT_DOUBLE_EQ(viewport->m_aspectFactor, 3 * first);
+}
+
+TEST_F(FeatureGridRoad, ResultPagesOfTheExportedSpe9RunShowItsFeatureCellsAndConnections)
+{
+    SKIP_WITHOUT_FLOW();
+    // The SPE9 fixture reduced on its default feature points, one reduced layer per source layer,
+    // exported and run.
+    ASSERT_EQ(ReloadKeywordBook(L"" PONDIX_KEYWORD_BOOK, *Frame().m_keywordBook), 0);
+    const std::filesystem::path source = m_folder.Path() / "spe9";
+    std::filesystem::create_directories(source);
+    for (const auto& entry : std::filesystem::directory_iterator(testsupport::FixtureDir() / "spe9cp"))
+        std::filesystem::copy_file(entry.path(), source / entry.path().filename());
+    tlvEclDatafile model;
+    tlvEclDataFileReaderMFC reader;
+    ASSERT_EQ(reader.ReadDeck(tlvDeckText::Wide((source / "SPE9CP.DATA").string()), *model.m_keywords,
+                              *Frame().m_keywordBook),
+              0);
+    model.m_deckPath = (source / "SPE9CP.DATA").string();
+    model.m_keywordBook = Frame().m_keywordBook;
+    ASSERT_EQ(model.LoadModel(), 0);
+    ASSERT_EQ(ComputeFeaturePoints(model, tlvFeaturePointOptions()), 0);
+    ASSERT_EQ(model.m_voronoi.Build(model.m_featurePoints), 0);
+    for (int k = 1; k <= model.m_dims[2]; ++k)
+        model.m_layerMap.push_back(k);
+    ASSERT_EQ(model.BuildCellMapping(), 0);
+    ASSERT_EQ(model.BuildReducedModel(), 0);
+    const std::filesystem::path deck = m_folder.Path() / "SPE9KQ.data";
+    ASSERT_EQ(model.ExportDeck(deck.string()), 0);
+    testsupport::RunFlow(deck, m_folder.Path());
+    ASSERT_TRUE(std::filesystem::exists(m_folder.Path() / "SPE9KQ.UNRST"));
+
+    AcceptDialogs();
+    const int caseId = LoadCase(deck);
+    ASSERT_GT(caseId, 0);
+    const tlvReduGeoGrid& grid = *model.m_reducedGrid;
+    const std::size_t cells = grid.m_cellsPerLayer;
+    ASSERT_NE(Frame().m_caseKqModels->Find(caseId), nullptr);
+    EXPECT_EQ(Frame().m_caseKqModels->Find(caseId)->m_featureCells.size(), cells);
+    const std::vector<std::int32_t>& active = *GetActiveCellArray(g_resModelManager->FindModel(caseId));
+    ASSERT_EQ(active.size(), grid.GetCellCount());
+
+    // PORO of the model and PRESSURE of the run: a kriged surface inside the outline of the cells.
+    for (const auto& [key, file] : {std::pair{"KQMODELPROP@" + std::to_string(caseId) + "@2@PORO", "poro"},
+                                    std::pair{"KQRESULTPROP@" + std::to_string(caseId) + "@2@PRESSURE", "pressure"}}) {
+        QTreeWidgetItem* leaf = TreeItem(key);
+        ASSERT_NE(leaf, nullptr) << key;
+        SelectOnly(leaf);
+        ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+        CpondixDoc* page = GetActivePlotDoc();
+        ASSERT_TRUE(page && page->m_plotType == PT_KQRESULT);
+        auto* hull = PageLayer<talven::canvas::tlvPlotLine>("_hp");
+        ASSERT_NE(hull, nullptr);
+        EXPECT_EQ(hull->m_xData.size(), cells);
+        EXPECT_EQ(hull->m_region->Size(), 1u);
+        auto* surface = PageLayer<talven::canvas::tlvPlotScatter>("kqpresult");
+        ASSERT_NE(surface, nullptr);
+        EXPECT_GT(surface->m_xData.size(), 20u) << key;
+        ASSERT_FALSE(surface->m_nodeValues.empty());
+        const auto [low, high] = std::minmax_element(surface->m_nodeValues.begin(), surface->m_nodeValues.end());
+        const auto [first, last] = std::minmax_element(surface->m_sampleValues.begin(), surface->m_sampleValues.end());
+        EXPECT_GE(*low, *first - 0.05 * (*last - *first)) << key << ": no node left blank";
+        if (*first == *last)
+            EXPECT_EQ(*low, *high) << "SPE9's PORO is one value per layer: a flat surface, not rounding noise";
+        else
+            EXPECT_LT(*low, *high) << key;
+        CpondixView* view = GetActivePlotView();
+        Frame().resize(Frame().size() + (QSize(1000, 900) - view->size()));
+        QApplication::processEvents();
+        view->repaint();
+        EXPECT_TRUE(view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/feature-model-result-" + file +
+                                                ".png"));
+    }
+
+    // CONNTRANS: one link per in-layer pair of the shown layer whose cells are active; the next
+    // layer and CONFWATER, which is never negative.
+    SelectOnly(TreeItem("CMPROP@" + std::to_string(caseId) + "@2@CONNTRANS"));
+    ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+    CpondixDoc* page = GetActivePlotDoc();
+    auto* links = PageLayer<talven::canvas::tlvPlotLineEx>("connmodel");
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(links->m_pairs.size(), ActiveLayerConnections(grid, 0, active));
+    EXPECT_GT(links->m_pairs.size(), 0u);
+    page->m_layer = 2;
+    page->RefreshPlot();
+    EXPECT_EQ(links->m_pairs.size(), ActiveLayerConnections(grid, 1, active));
+    ASSERT_EQ(Frame().SetKqResultVisible("CONFWATER", 0, 1), 0);
+    page->m_curTimeStep = int(page->m_timeSteps.size()) - 1;
+    page->RefreshPlot();
+    EXPECT_FALSE(links->m_pairs.empty());
+    for (const auto& pair : links->m_pairs)
+        EXPECT_GE(pair.m_first, 0.0);
 }
