@@ -60,13 +60,6 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The vertical scale of the page's first viewport; 1 without a viewport.
-double VerticalScale(const CpondixDoc& document)
-{
-    const talven::canvas::tlvViewport* viewport = document.m_canvas.GetViewport(0);
-    return viewport ? viewport->m_yUnitWeight : 1.0;
-}
-
 } // namespace
 
 CMainFrame* GetMainFrame()
@@ -400,8 +393,7 @@ int CMainFrame::OnChangeActiveTab()
     if (plotType == PT_GRIDMAP || plotType == PT_STREAMLINE || plotType == PT_LORENZ || plotType == PT_WELLPROFILE) {
         FillLayerCombo(document);
         FillTimeStepCombo(document, document->m_curTimeStep);
-        const double scale = VerticalScale(*document);
-        FillYScaleCombo(scale > 1.0 ? static_cast<int>(scale) - 1 : 0);
+        FillYScaleCombo(YScaleSelection(*document));
     }
     m_lastPlotType = plotType;
     return 1;

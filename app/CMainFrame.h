@@ -260,4 +260,7 @@ CpondixView* GetActivePlotView();
 void ShowRibbonContext(int contextId, int show, int activate);
 void FillLayerCombo(const CpondixDoc* document);
 void FillYScaleCombo(int selection);
+// The Y-scale item that shows the vertical scale of the page's first viewport (item s is
+// scale s + 1); 0 without a viewport or for a scale of 1 or less.
+int YScaleSelection(const CpondixDoc& document);
 void FillTimeStepCombo(const CpondixDoc* document, int selection);

@@ -43,9 +43,11 @@ void Repaint()
         view->update();
 }
 
+// A refresh gives the map its view's own vertical scale; the Y-scale combo shows it.
 void RefreshAndRepaint(CpondixDoc& document)
 {
     document.RefreshPlot();
+    FillYScaleCombo(YScaleSelection(document));
     Repaint();
 }
 
@@ -126,6 +128,7 @@ void CMainFrame::RegisterMapCommands()
         document->m_viewDirection = 1;
         FillLayerCombo(document);
         document->RefreshPlot();
+        FillYScaleCombo(YScaleSelection(*document));
         document->m_canvas.LayoutViewports();
         Repaint();
     });
@@ -141,23 +144,11 @@ void CMainFrame::RegisterMapCommands()
         document->m_viewDirection = 0;
         FillLayerCombo(document);
         document->RefreshPlot();
+        FillYScaleCombo(YScaleSelection(*document));
         document->m_canvas.LayoutViewports();
         Repaint();
     });
 
-    // Vertical exaggeration of the first viewport: item s is scale s + 1; a locked aspect
-    // follows it when the viewport lays itself out.
-    commands.Register(IDC_COMBO_YSCALE, [] {
-        CMainFrame* frame = GetMainFrame();
-        kit::RibbonComboBox* combo = frame ? frame->GetRibbonBar().FindComboBox(IDC_COMBO_YSCALE) : nullptr;
-        CpondixDoc* document = GetActivePlotDoc();
-        talven::canvas::tlvViewport* viewport = document ? document->m_canvas.GetViewport(0) : nullptr;
-        if (!combo || !viewport || combo->GetCurSel() < 0)
-            return;
-        viewport->m_yUnitWeight = combo->GetCurSel() + 1;
-        viewport->UpdateLayout();
-        Repaint();
-    });
     commands.Register(IDC_BTN_SHOWSIMWELL, [] {
         if (CpondixDoc* document = GetActivePlotDoc()) {
             document->m_showWells = document->m_showWells ? 0 : 1;

@@ -86,7 +86,8 @@ int CMainFrame::OpenGridMapPage(int caseId, const std::string& propertyName, int
     // A cross-section opens in the front view; its slices are rows, not layers.
     FillLayerCombo(document);
     FillTimeStepCombo(document, 0);
-    FillYScaleCombo(4);
+    // A top view opens at scale 1, a cross-section at 5: the combo shows the one the page has.
+    FillYScaleCombo(YScaleSelection(*document));
     document->m_canvas.FitAllPlots();
     m_commands->RequestUpdate();
     return 0;

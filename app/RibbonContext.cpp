@@ -4,6 +4,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/Resource.h"
+#include "canvas/tlvViewport.h"
 #include "kit/RibbonBar.h"
 #include "pages/CpondixDoc.h"
 
@@ -82,6 +83,13 @@ void FillYScaleCombo(int selection)
     if (!combo)
         return;
     FillNumbers(*combo, std::max(selection + 1, 20), selection);
+}
+
+int YScaleSelection(const CpondixDoc& document)
+{
+    const talven::canvas::tlvViewport* viewport = document.m_canvas.GetViewport(0);
+    const double scale = viewport ? viewport->m_yUnitWeight : 1.0;
+    return scale > 1.0 ? static_cast<int>(scale) - 1 : 0;
 }
 
 void FillTimeStepCombo(const CpondixDoc* document, int selection)

@@ -188,6 +188,10 @@ TEST_F(MapCommandsTest, EveryGridMapControlWorks)
     ASSERT_TRUE(page && page->m_plotType == PT_GRIDMAP);
     kit::RibbonComboBox* layers = Combo(IDC_COMBO_GRIDLAYERS);
     ASSERT_EQ(layers->GetCount(), 2);
+    // Y比例 shows the scale the map has: 1 on a top view, 5 on the cross-section.
+    kit::RibbonComboBox* scales = Combo(IDC_COMBO_YSCALE);
+    const auto shownScale = [&] { return scales->GetItem(scales->GetCurSel()); };
+    EXPECT_EQ(shownScale(), "1");
 
     // 末层, 首层, the combo, 下一层 and 上一层 (PERMX is 800 in layer 1 and 300 in layer 2).
     ASSERT_TRUE(ClickRibbon(IDC_BTN_BOTLAYER));
@@ -213,6 +217,8 @@ TEST_F(MapCommandsTest, EveryGridMapControlWorks)
     EXPECT_EQ(page->m_layer, 1);
     EXPECT_EQ(layers->GetCount(), 2);
     EXPECT_EQ(DrawnCellValues().size(), 6u) << "three columns by two layers";
+    EXPECT_DOUBLE_EQ(page->m_canvas.GetViewport(0)->m_yUnitWeight, 5.0);
+    EXPECT_EQ(shownScale(), "5");
     ASSERT_TRUE(ClickRibbon(IDC_BTN_VIEW_FRONT));
     EXPECT_EQ(page->m_layer, 1) << "a second press changes nothing";
     Frame().Commands().UpdateAll();
@@ -222,6 +228,7 @@ TEST_F(MapCommandsTest, EveryGridMapControlWorks)
     EXPECT_EQ(page->m_viewDirection, 0);
     EXPECT_EQ(page->m_layer, 2);
     EXPECT_EQ(layers->GetCurSel(), 1);
+    EXPECT_EQ(shownScale(), "1");
     Frame().Commands().UpdateAll();
     EXPECT_TRUE(Frame().Commands().State(IDC_BTN_VIEW_TOP).checked);
 

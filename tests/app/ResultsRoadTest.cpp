@@ -112,7 +112,8 @@ void MainRoadTest::WalkTheRoad(const std::filesystem::path& dataFile, const std:
     EXPECT_EQ(Combo(Frame(), IDC_COMBO_GRIDLAYERS)->GetCount(), document->m_nz);
     EXPECT_EQ(Combo(Frame(), IDC_COMBO_GRIDLAYERS)->GetCurSel(), 0);
     EXPECT_EQ(Combo(Frame(), IDC_COMBO_TIMESTEP)->GetCount(), static_cast<int>(document->m_timeSteps.size()));
-    EXPECT_EQ(Combo(Frame(), IDC_COMBO_YSCALE)->GetItem(Combo(Frame(), IDC_COMBO_YSCALE)->GetCurSel()), "5");
+    EXPECT_EQ(Combo(Frame(), IDC_COMBO_YSCALE)->GetItem(Combo(Frame(), IDC_COMBO_YSCALE)->GetCurSel()), "1")
+        << "a top view opens at vertical scale 1";
 
     // The page's canvas takes its view's size: a view of 1200 × 600 shows a 1200 × 600 page.
     const QSize extra = QSize(1200, 600) - view->size();
