@@ -3,6 +3,7 @@
 
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
+#include "deck/featuremodel/tlvEclDatafile.h"
 #include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
@@ -76,6 +77,12 @@ int CMainFrame::OpenGridMapPage(int caseId, const std::string& propertyName, int
     CpondixDoc* document = child ? child->GetPlotDocument() : nullptr;
     if (!document)
         return -1;
+    // A case loaded with its feature grid draws the feature cells.
+    if (const tlvEclDatafile* model = m_caseKqModels->Find(caseId);
+        propertyKind != 5 && model && !model->m_featureCells.empty()) {
+        document->m_useKqCells = 1;
+        document->m_kqCells = model->m_featureCells;
+    }
     const int result = propertyKind == 5 ? document->BuildStreamlineMap(caseId, propertyName)
                                          : document->BuildGridMap(caseId, propertyName, propertyKind);
     if (result != 0)

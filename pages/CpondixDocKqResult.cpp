@@ -289,9 +289,12 @@ int CpondixDoc::FillKrigingMap(const std::string& name)
     layer->m_surfaceXMax = x1 + 0.1 * (x1 - x0);
     layer->m_surfaceYMax = y1 + 0.1 * (y1 - y0);
     layer->m_surfaceYMin = y0 - 0.1 * (y1 - y0);
-    // A flat sample set still gets a grid of two rows.
+    // Rows follow the samples' aspect: at least two for a flat set, at most five times the
+    // columns for a narrow one.
     layer->m_nx = kKrigingColumns;
-    layer->m_ny = y1 > y0 && x1 > x0 ? std::max(int(kKrigingColumns / ((x1 - x0) / (y1 - y0))), 2) : 2;
+    layer->m_ny = y1 > y0 && x1 > x0
+                      ? int(std::clamp(kKrigingColumns / ((x1 - x0) / (y1 - y0)), 2.0, 5.0 * kKrigingColumns))
+                      : 2;
     layer->BuildSurfaceGrid();
     const double h = samples.empty() ? 0.0 : std::sqrt(std::abs(x1 - x0) * std::abs(y1 - y0) / double(samples.size()));
     const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());

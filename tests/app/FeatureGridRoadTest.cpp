@@ -62,6 +62,18 @@ T* PageLayer(const std::string& name)
     return viewport ? dynamic_cast<T*>(viewport->FindPlotObjectByName(name)) : nullptr;
 }
 
+// The active page as a 1000 × 900 picture in the build folder.
+void SavePage(const std::string& name)
+{
+    CpondixView* view = GetActivePlotView();
+    ASSERT_NE(view, nullptr);
+    QWidget* frame = view->window();
+    frame->resize(frame->size() + (QSize(1000, 900) - view->size()));
+    QApplication::processEvents();
+    view->repaint();
+    EXPECT_TRUE(view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name)));
+}
+
 // The in-layer connections of a reduced layer whose two cells are active in the case's grid.
 std::size_t ActiveLayerConnections(const tlvReduGeoGrid& grid, std::size_t layer, const std::vector<std::int32_t>& active)
 {
@@ -101,15 +113,18 @@ TEST_F(FeatureGridRoad, ACaseLoadedWithItsFeatureGridKeepsItAndItsMapDrawsAChose
     ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
     CpondixDoc* page = GetActivePlotDoc();
     ASSERT_TRUE(page && page->m_plotType == PT_GRIDMAP);
-    // A file that does not open leaves the page as it was.
+    EXPECT_EQ(page->m_useKqCells, 1) << "the case's feature cells";
+    EXPECT_EQ(page->m_kqCells.size(), 2u);
+    // A file that does not open leaves the page as it was; another grid replaces the cells.
     m_prompts->QueuePath(QString::fromStdString((m_folder.Path() / "absent.kqg").string()));
     ASSERT_TRUE(Run(IDC_BTN_LOADPEBI));
-    EXPECT_EQ(page->m_useKqCells, 0);
-    m_prompts->QueuePath(QString::fromStdString((m_folder.Path() / "cp3x2x2.kqg").string()));
+    EXPECT_EQ(page->m_kqCells.size(), 2u);
+    WriteText(m_folder.Path() / "other.kqg", "GRIDDEF\n 1 /\nCELL\n 7 1 /\n6 0\n8 0\n8 2\n6 2\n/\n");
+    m_prompts->QueuePath(QString::fromStdString((m_folder.Path() / "other.kqg").string()));
     ASSERT_TRUE(Run(IDC_BTN_LOADPEBI));
     EXPECT_EQ(page->m_useKqCells, 1);
-    ASSERT_EQ(page->m_kqCells.size(), 2u);
-    EXPECT_EQ(page->m_kqCells[1].x, 3.0);
+    ASSERT_EQ(page->m_kqCells.size(), 1u);
+    EXPECT_EQ(page->m_kqCells[0].x, 7.0);
 
     // Y比例: the third item gives three times the aspect factor of the first.
     talven::canvas::tlvViewport* viewport = page->m_canvas.GetViewport(0);
@@ -166,6 +181,13 @@ TEST_F(FeatureGridRoad, ResultPagesOfTheExportedSpe9RunShowItsFeatureCellsAndCon
     EXPECT_EQ(Frame().m_caseKqModels->Find(caseId)->m_featureCells.size(), cells);
     const std::vector<std::int32_t>& active = *GetActiveCellArray(g_resModelManager->FindModel(caseId));
     ASSERT_EQ(active.size(), grid.GetCellCount());
+    // Its grid maps draw the feature cells.
+    SelectOnly(TreeItem(SimKey(caseId, 3, "GEOGRID@INITPROP@PERMX")));
+    ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+    ASSERT_EQ(GetActivePlotDoc()->m_plotType, PT_GRIDMAP);
+    EXPECT_EQ(GetActivePlotDoc()->m_useKqCells, 1);
+    EXPECT_EQ(GetActivePlotDoc()->m_kqCells.size(), cells);
+    SavePage("feature-model-gridmap.png");
 
     // PORO of the model and PRESSURE of the run: a kriged surface inside the outline of the cells.
     for (const auto& [key, file] : {std::pair{"KQMODELPROP@" + std::to_string(caseId) + "@2@PORO", "poro"},
@@ -191,12 +213,7 @@ TEST_F(FeatureGridRoad, ResultPagesOfTheExportedSpe9RunShowItsFeatureCellsAndCon
             EXPECT_EQ(*low, *high) << "SPE9's PORO is one value per layer: a flat surface, not rounding noise";
         else
             EXPECT_LT(*low, *high) << key;
-        CpondixView* view = GetActivePlotView();
-        Frame().resize(Frame().size() + (QSize(1000, 900) - view->size()));
-        QApplication::processEvents();
-        view->repaint();
-        EXPECT_TRUE(view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/feature-model-result-" + file +
-                                                ".png"));
+        SavePage(std::string("feature-model-result-") + file + ".png");
     }
 
     // CONNTRANS: one link per in-layer pair of the shown layer whose cells are active; the next
