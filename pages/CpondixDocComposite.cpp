@@ -2,6 +2,7 @@
 
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotLine.h"
+#include "pages/AxisRoom.h"
 #include "pages/LineSettings.h"
 #include "pages/SummarySeries.h"
 #include "pages/pdxVectorPairTable.h"
@@ -110,27 +111,6 @@ void SharedRange(const std::vector<tlvPlotLine*>& lines, int axis, double& low, 
         if (found)
             return;
     }
-}
-
-// A cell's plot box leaves room for every axis shown on each side, stacked outward, and its
-// title, so no axis of a quantity is cut at the edge of the cell.
-void FitCellToAxes(tlvViewport& viewport)
-{
-    constexpr int kTitleRoom = 16;
-    int left = 0, right = 0, top = 0, bottom = 0;
-    for (int i = 0; i < viewport.GetPlotObjectCount(); ++i) {
-        const tlvPlotAxis2D& x = viewport.GetPlotObject(i)->XAxis();
-        const tlvPlotAxis2D& y = viewport.GetPlotObject(i)->YAxis();
-        top += x.HasSide(tlvPlotAxis2D::SIDE_TOP) ? x.m_band : 0;
-        bottom += x.HasSide(tlvPlotAxis2D::SIDE_BOTTOM) ? x.m_band : 0;
-        left += y.HasSide(tlvPlotAxis2D::SIDE_LEFT) ? y.m_band : 0;
-        right += y.HasSide(tlvPlotAxis2D::SIDE_RIGHT) ? y.m_band : 0;
-    }
-    viewport.m_autoLayout = false;
-    viewport.m_marginLeft = left + kTitleRoom;
-    viewport.m_marginRight = right + kTitleRoom;
-    viewport.m_marginTop = top + kTitleRoom;
-    viewport.m_marginBottom = bottom + kTitleRoom;
 }
 
 } // namespace
@@ -380,7 +360,7 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
             line->XAxis().SetSideFlag(1, false);
         line->UpdateTransform();
     }
-    FitCellToAxes(*viewport);
+    pages::LeaveRoomForAxes(*viewport);
 }
 
 int CpondixDoc::StoreCurveStyles(int viewportIndex)

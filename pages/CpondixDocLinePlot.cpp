@@ -2,6 +2,7 @@
 
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotLine.h"
+#include "pages/AxisRoom.h"
 #include "pages/SummarySeries.h"
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
@@ -239,9 +240,11 @@ int CpondixDoc::BuildLinePlot(const std::vector<tlvTreeItemData>& items, int mod
 void CpondixDoc::LayoutLinePlot()
 {
     m_canvas.m_marginBottom = 12;
-    // Room for the upright tick labels and the title of the leftmost y axes.
-    m_canvas.m_marginLeft = 45;
+    m_canvas.m_marginLeft = 5;
     m_canvas.m_background.m_border.m_visible = false;
+    // A third or fourth curve of a viewport stacks its axis outside the first two.
+    for (int v = 0; v < m_canvas.GetViewportCount(); ++v)
+        pages::LeaveRoomForAxes(*m_canvas.GetViewport(v));
     if (m_viewer)
         m_viewer->FitCanvas();
     if (m_canvas.GetViewportCount() == 1) {

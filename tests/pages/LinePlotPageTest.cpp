@@ -45,6 +45,23 @@ std::vector<tlvTreeItemData> Items(int caseId, std::initializer_list<const char*
     return items;
 }
 
+// Columns of the picture's left and right edges that hold a dark pixel: a label or title drawn
+// there runs past the window.
+int InkedEdgeColumns(const QImage& image, int edge)
+{
+    int inked = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (x >= edge && x < image.width() - edge)
+            continue;
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++inked;
+                break;
+            }
+    }
+    return inked;
+}
+
 } // namespace
 
 TEST_F(LinePlotPage, Spe1CurvesEqualOpmsVectorsWithTheirLabelsColoursAndAxes)
@@ -123,7 +140,9 @@ TEST_F(LinePlotPage, Spe9SwitchWellStepsThroughEveryWellAndWraps)
                                            "SUMMARY@GROUPS@FIELD@FOPR"}),
                                 1),
               0);
-    view.grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/lineplot-spe9.png");
+    const QImage picture = view.grab().toImage();
+    picture.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/lineplot-spe9.png");
+    EXPECT_EQ(InkedEdgeColumns(picture, 3), 0) << "the third axis and the right title fit in the window";
     ASSERT_EQ(doc.m_canvas.GetViewportCount(), 1);
     const auto& viewport = *doc.m_canvas.GetViewport(0);
     ASSERT_EQ(viewport.GetPlotObjectCount(), 3);
