@@ -13,6 +13,14 @@
 
 namespace {
 
+// AddressSanitizer keeps freed blocks in quarantine and shadows every byte, so a peak measured
+// under it says nothing about the reader; the problems it reports are still checked there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kPeakMeansTheReader = false;
+#else
+constexpr bool kPeakMeansTheReader = true;
+#endif
+
 struct DamagedDeck {
     const char* name;
     std::string text;
@@ -99,6 +107,8 @@ TEST_P(DamagedDeckTest, ReadsWithinTheMemoryItsTextCallsForAndReportsWhatItRefus
     const ChildRead read = ReadInChild(path);
     ASSERT_TRUE(read.exited) << "the reader ended the process or threw";
     EXPECT_EQ(read.problems, damaged.problems);
+    if (!kPeakMeansTheReader)
+        return;
     const long allowed = static_cast<long>((2 * damaged.text.size() + 8 * damaged.valuesHeld) / 1024) + 32 * 1024;
     EXPECT_LE(read.growthKilobytes, allowed) << "kB; the text is " << damaged.text.size() / 1024 << " kB";
 }
