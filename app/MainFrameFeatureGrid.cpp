@@ -42,12 +42,18 @@ void ReportKriging(CpondixDoc& document, COutputBar& output)
     talven::canvas::tlvViewport* viewport = document.m_canvas.GetViewport(0);
     auto* surface = viewport ? dynamic_cast<talven::canvas::tlvPlotScatter*>(viewport->FindPlotObjectByName("kqpresult"))
                              : nullptr;
-    if (!surface || document.m_pointProperty.empty() || surface->m_xData.size() > 20)
+    if (!surface || document.m_pointProperty.empty())
         return;
-    output.AddMessage(QString::fromUtf8("%1：第%2层只有%3个样本，克里金插值需要20个以上，未生成曲面。")
-                          .arg(QString::fromStdString(document.m_pointProperty))
-                          .arg(document.m_layer)
-                          .arg(surface->m_xData.size()));
+    if (surface->m_xData.size() <= 20)
+        output.AddMessage(QString::fromUtf8("%1：第%2层只有%3个样本，克里金插值需要20个以上，未生成曲面。")
+                              .arg(QString::fromStdString(document.m_pointProperty))
+                              .arg(document.m_layer)
+                              .arg(surface->m_xData.size()));
+    else if (surface->m_emptyNeighbourhoods > 0)
+        output.AddMessage(QString::fromUtf8("%1：第%2层有%3个插值节点的搜索范围内没有样本，取0.01。")
+                              .arg(QString::fromStdString(document.m_pointProperty))
+                              .arg(document.m_layer)
+                              .arg(surface->m_emptyNeighbourhoods));
 }
 
 } // namespace
@@ -77,6 +83,8 @@ int CMainFrame::OpenKqResultPage(int caseId, const std::string& name, int proper
     ShowRibbonContext(IDC_CTR_GRIDMAP, 1, 1);
     FillLayerCombo(document);
     FillTimeStepCombo(document, 0);
+    // The page is built at vertical scale 1, and Y比例 sets it from here.
+    FillYScaleCombo(0);
     return 0;
 }
 

@@ -72,6 +72,7 @@ int tlvPlotScatter::KrigeSurface(utils::tlvGsKriging& interpolator)
 {
     const std::size_t samples = SampleCount();
     const std::size_t nodes = std::min({m_nodeX.size(), m_nodeY.size(), m_nodeValues.size()});
+    m_emptyNeighbourhoods = 0;
     if (samples > kGlobalKrigingLimit) {
         double radius = 0.5 * std::hypot(m_surfaceXMax - m_surfaceXMin, m_surfaceYMax - m_surfaceYMin);
         if (!(radius > 0))
@@ -88,6 +89,7 @@ int tlvPlotScatter::KrigeSurface(utils::tlvGsKriging& interpolator)
                     chosen.push_back(s);
             if (chosen.empty()) {
                 m_nodeValues[k] = kEmptyNeighbourhoodValue;
+                ++m_emptyNeighbourhoods;
             } else if (chosen.size() >= 4) {
                 if (chosen != localSamples) {
                     xs.clear();

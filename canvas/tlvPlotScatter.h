@@ -35,7 +35,7 @@ public:
     // Node grid over the surface box, the top row at y maximum. 0; -1 when nx or ny is below 2.
     int BuildSurfaceGrid();
     // Estimates every node with interpolator's model: above 20 samples each node from the
-    // samples within half the box diagonal. Returns 0.
+    // samples within half the box diagonal (a node without any gets 0.01). Returns 0.
     int KrigeSurface(utils::tlvGsKriging& interpolator);
     // Contour lines of the node values. Returns 0.
     int ComputeContours();
@@ -67,6 +67,8 @@ public:
     int m_ny = 50;
     std::shared_ptr<geometry::tlvGContour> m_contour;
     int m_levelCount = 10;
+    // Nodes of the last kriging that found no sample within the search radius.
+    std::size_t m_emptyNeighbourhoods = 0;
 
 private:
     std::size_t SampleCount() const;

@@ -79,7 +79,9 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     m_ny = dims.size() == 3 ? dims[1] : 0;
     m_nz = dims.size() == 3 ? dims[2] : 0;
     m_layer = 1;
-    if (m_ny == 1 && m_nz > 1)
+    // A cross-section opens in the front view; a run on a feature model is one row of feature
+    // cells per layer too, but is read from the top.
+    if (m_ny == 1 && m_nz > 1 && !m_useKqCells)
         m_viewDirection = 1;
 
     LoadTimeSteps(model);
@@ -250,7 +252,8 @@ void CpondixDoc::BuildCellPolygons(std::vector<st_voronoi_cell>& cells) const
     };
     const bool haveCorners = m_cellCorners.size() >= 24 * cellCount;
 
-    if (m_useKqCells) {
+    // The feature cells are the top view of a layer; a front view shows the grid's own faces.
+    if (m_useKqCells && m_viewDirection == 0) {
         if (m_layer < 1 || static_cast<size_t>(m_layer) > nz)
             return;
         for (size_t i = 0; i < nx * ny && i < m_kqCells.size(); ++i)
@@ -323,11 +326,7 @@ void CpondixDoc::AddWellTracks(tlvPlotShapeContainer* container, std::vector<std
             bool inSlice = false;
             if (m_viewDirection == 1) {
                 inSlice = j == m_layer;
-                if (m_useKqCells) {
-                    if (g >= m_kqCells.size())
-                        continue;
-                    x = m_kqCells[g].x, y = m_kqCells[g].y;
-                } else if (m_cellCorners.size() >= 24 * (g + 1)) {
+                if (m_cellCorners.size() >= 24 * (g + 1)) {
                     const st_voronoi_cell face = FacePolygon(m_cellCorners, g, kFrontRing, 2);
                     x = face.x, y = face.y;
                 } else {

@@ -12,6 +12,7 @@
 #include "canvas/tlvViewport.h"
 #include "deck/featuremodel/tlvReduGeoGrid.h"
 #include "geometry/cellVolumeAndHull.h"
+#include "geometry/tlvGContour.h"
 #include "geometry/tlvGsKriging.h"
 #include "pages/FeaturePageLayers.h"
 #include "results/ResultsApi.h"
@@ -33,6 +34,8 @@ using talven::canvas::tlvViewport;
 namespace {
 
 constexpr int kKrigingColumns = 80;
+// The kriging needs more samples than this; with fewer the surface stays empty.
+constexpr std::size_t kKrigingMinSamples = 20;
 
 // A restart array of the case at a report time; empty when the case lacks it there.
 std::vector<float> RestartArray(const tlvReservoirModel* model, const std::string& name, const std::string& date)
@@ -103,6 +106,8 @@ void CpondixDoc::BuildKqResultMap(int caseId, const std::string& name, int prope
     centre.m_visible = false;
     hull->SetPointStyle(centre);
     hull->m_lineStyle.m_visible = false;
+    // The outline is no curve: its legend entry would be a stray marker in the page's corner.
+    hull->m_legend.m_visible = false;
     hull->XAxis().m_title.m_text = "X";
     hull->YAxis().m_title.m_text = "Y";
 
@@ -116,12 +121,16 @@ void CpondixDoc::BuildKqResultMap(int caseId, const std::string& name, int prope
     connections->m_lineStyle.m_visible = false;
     connections->m_legendLayout = 1;
     connections->m_pairKind = tlvPlotLineEx::PAIR_CURVED;
+    connections->m_legend.m_visible = false;
+    // A value on every link of a layer covers the map; the colour bar tells them apart.
+    connections->m_pairLabelStyle.m_visible = false;
     if (!m_connProperty.empty())
         FillConnectionValues("connmodel");
 
     auto* surface = featurepage::CreateLayer<tlvPlotScatter>(*viewport, tlvPlotObject::KIND_SCATTER, "kqpresult");
     featurepage::FollowMaster(*surface, *hull);
     surface->m_legendLayout = 2;
+    surface->m_legend.m_visible = false;
     surface->m_showColorLegend = true;
     if (!m_pointProperty.empty())
         FillKrigingMap("kqpresult");
@@ -295,25 +304,41 @@ int CpondixDoc::FillKrigingMap(const std::string& name)
     layer->m_ny = y1 > y0 && x1 > x0
                       ? int(std::clamp(kKrigingColumns / ((x1 - x0) / (y1 - y0)), 2.0, 5.0 * kKrigingColumns))
                       : 2;
-    layer->BuildSurfaceGrid();
+    layer->m_nodeX.clear();
+    layer->m_nodeY.clear();
+    layer->m_nodeValues.clear();
+    layer->m_nodeColors.clear();
+    layer->m_contour = std::make_shared<talven::geometry::tlvGContour>();
     const double h = samples.empty() ? 0.0 : std::sqrt(std::abs(x1 - x0) * std::abs(y1 - y0) / double(samples.size()));
     const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
-    if (samples.size() > 20 && *lowest == *highest) {
-        // Kriging one value everywhere only adds rounding noise, which the colours and contours
-        // would blow up into a pattern: the surface is that value, without contours.
-        std::fill(layer->m_nodeValues.begin(), layer->m_nodeValues.end(), *lowest);
-        layer->m_contourLineStyle.m_visible = false;
-        layer->m_showContourLabels = false;
-    } else {
-        talven::utils::tlvGsKriging kriging(20, 0.001, 4 * h);
-        layer->KrigeSurface(kriging);
-        layer->ComputeContours();
-        layer->m_contourLineStyle.m_visible = true;
-        layer->m_showContourLabels = true;
+    layer->m_emptyNeighbourhoods = 0;
+    // With too few samples for the kriging the samples and their outline show and the surface
+    // stays empty (the caller says why).
+    if (samples.size() > kKrigingMinSamples && layer->BuildSurfaceGrid() == 0) {
+        if (*lowest == *highest) {
+            // Kriging one value everywhere only adds rounding noise, which the colours and
+            // contours would blow up into a pattern: the surface is that value, without contours.
+            std::fill(layer->m_nodeValues.begin(), layer->m_nodeValues.end(), *lowest);
+            layer->m_contourLineStyle.m_visible = false;
+            layer->m_showContourLabels = false;
+        } else {
+            talven::utils::tlvGsKriging kriging(20, 0.001, 4 * h);
+            layer->KrigeSurface(kriging);
+            // The kriging swings beyond its samples between them, a saturation below 0 or a
+            // porosity above its largest value: the surface stays within the samples' range.
+            for (double& value : layer->m_nodeValues)
+                value = std::clamp(value, double(*lowest), double(*highest));
+            layer->m_valueMin = *lowest;
+            layer->m_valueMax = *highest;
+            layer->ComputeContours();
+            layer->m_contourLineStyle.m_visible = true;
+            layer->m_showContourLabels = true;
+        }
     }
     layer->BuildSampleOutline();
     layer->m_clipToRegion = true;
     layer->m_title = m_kqCaption ? m_kqCaption(m_pointProperty) : m_pointProperty;
     layer->SetColorNodeCount(100);
+    layer->m_showColorLegend = !layer->m_nodeValues.empty();
     return int(samples.size());
 }

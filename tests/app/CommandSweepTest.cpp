@@ -34,26 +34,7 @@ std::filesystem::path Fixture()
 
 } // namespace
 
-class CommandSweepTest : public RoadTest {
-protected:
-    // Runs every command once with every dialog and question cancelled.
-    void RunEveryCommand(const char* state)
-    {
-        AnswerDialogsWith([](QDialog& dialog) {
-            dialog.reject();
-            return static_cast<int>(QDialog::Rejected);
-        });
-        for (int id : Frame().Commands().RegisteredIds()) {
-            // Exit is answered No by the scripted prompts; closing windows is a state of its own.
-            if (id == ID_FILE_CLOSE)
-                continue;
-            SCOPED_TRACE(std::string(state) + " command " + std::to_string(id));
-            Frame().Commands().Execute(id);
-            QApplication::processEvents();
-            ASSERT_NE(m_app->GetMainWnd(), nullptr);
-        }
-    }
-};
+class CommandSweepTest : public RoadTest {};
 
 TEST_F(CommandSweepTest, EveryCommandRunsInEveryStateWithoutHarm)
 {

@@ -32,14 +32,6 @@ std::filesystem::path Fixture()
     return testsupport::FixtureDir() / "cp3x2x2" / "CP3X2X2.DATA";
 }
 
-QAction* FindAction(QMenu& menu, int id)
-{
-    for (QAction* action : menu.actions())
-        if (action->data().toInt() == id)
-            return action;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(TreeKeyRegistry, HandsOutIdsThatNeverRepeatAndKeepsKeysWhole)

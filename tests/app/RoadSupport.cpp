@@ -12,11 +12,13 @@
 #include "pages/CpondixDoc.h"
 #include "util/TreeItemKey.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTest>
 #include <QThread>
@@ -191,4 +193,29 @@ std::string ReadFileText(const std::filesystem::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+QAction* FindAction(QMenu& menu, int id)
+{
+    for (QAction* action : menu.actions())
+        if (action->data().toInt() == id)
+            return action;
+    return nullptr;
+}
+
+void RoadTest::RunEveryCommand(const char* state)
+{
+    AnswerDialogsWith([](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    for (int id : Frame().Commands().RegisteredIds()) {
+        // Exit is answered No by the scripted prompts; closing windows is a state of its own.
+        if (id == ID_FILE_CLOSE)
+            continue;
+        SCOPED_TRACE(std::string(state) + " command " + std::to_string(id));
+        Frame().Commands().Execute(id);
+        QApplication::processEvents();
+        ASSERT_NE(m_app->GetMainWnd(), nullptr);
+    }
 }

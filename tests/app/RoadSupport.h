@@ -12,6 +12,8 @@
 #include <vector>
 
 class CpondixDoc;
+class QAction;
+class QMenu;
 class QTreeWidgetItem;
 
 // A started program that loads cases through the ribbon's load commands with scripted answers.
@@ -50,6 +52,9 @@ protected:
     // Opens the streamline map of a streamline property of the case with a double-click on its
     // tree item; the page's document, or null when no streamline map came up.
     CpondixDoc* OpenStreamlineMap(int caseId, const std::string& property);
+    // Runs every registered command once with every dialog and question cancelled; nothing may
+    // end the program.
+    void RunEveryCommand(const char* state);
 
     std::vector<Tick> m_ticks;
     bool m_loadStartedOffThread = false;
@@ -61,5 +66,7 @@ protected:
 std::string SimKey(int caseId, int depth, const std::string& path);
 // The whole text of a file; empty when it cannot be read.
 std::string ReadFileText(const std::filesystem::path& path);
+// The action of a context menu that runs the command id; null when it has none.
+QAction* FindAction(QMenu& menu, int id);
 // Cell values of the active page's grid object, in drawing order.
 std::vector<double> DrawnCellValues();
