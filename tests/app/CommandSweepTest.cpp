@@ -15,6 +15,7 @@
 #include "kit/RibbonComboBox.h"
 #include "tests/pages/StreamlineFixture.h"
 #include "tests/support/SharedData.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,9 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -118,6 +122,37 @@ TEST_F(CommandSweepTest, EveryCommandRunsWithAStreamlineMapAndAWellProfileOpen)
     ASSERT_TRUE(GetActivePlotDoc() && GetActivePlotDoc()->m_plotType == PT_WELLPROFILE);
     EXPECT_GT(GetActivePlotDoc()->m_canvas.GetViewportCount(), 20) << "every parameter offered";
     RunEveryCommand("well profile");
+}
+
+TEST_F(CommandSweepTest, EveryCommandRunsWithFeatureModelResultPagesOpen)
+{
+    // The fixture with a feature grid of its six columns and the connections of its rows.
+    const testsupport::TempDir folder("sweepkq");
+    for (const auto& entry : std::filesystem::directory_iterator(Fixture().parent_path()))
+        std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    std::ofstream grid(folder.Path() / "CP3X2X2.kqg");
+    grid << "GRIDDEF\n 6 /\n";
+    for (int c = 0; c < 6; ++c)
+        grid << "CELL\n " << c % 3 * 10 + 5 << " " << c / 3 * 10 + 5 << " /\n" << c % 3 * 10 << " " << c / 3 * 10
+             << "\n" << c % 3 * 10 + 10 << " " << c / 3 * 10 << "\n" << c % 3 * 10 + 10 << " " << c / 3 * 10 + 10
+             << "\n" << c % 3 * 10 << " " << c / 3 * 10 + 10 << "\n/\n";
+    grid.close();
+    std::ofstream(folder.Path() / "CP3X2X2.kqc")
+        << "GRIDDEF\n 12 /\nGRIDCONN\n 0 1 5 0.2 10\n 1 0 5 0.2 10\n 1 2 4 0.2 10\n 2 1 4 0.2 10\n"
+           " 6 7 3 0.2 10\n 7 6 3 0.2 10\n 0 6 1 0 0\n 6 0 1 0 0\n/\n";
+    AcceptDialogs();
+    const int caseId = LoadCase(folder.Path() / "CP3X2X2.DATA");
+    ASSERT_GT(caseId, 0);
+    for (const char* key : {"CMPROP@%1@2@CONNTRANS", "KQRESULTPROP@%1@2@PRESSURE", "KQMODELPROP@%1@2@PORO"}) {
+        QTreeWidgetItem* leaf = TreeItem(QString(key).arg(caseId).toStdString());
+        ASSERT_NE(leaf, nullptr) << key;
+        SelectOnly(leaf);
+        ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+        ASSERT_TRUE(GetActivePlotDoc() && GetActivePlotDoc()->m_plotType == PT_KQRESULT) << key;
+    }
+    EXPECT_TRUE(OutputRows().join("\n").contains(QString::fromUtf8("克里金插值需要20个以上")))
+        << "six samples krige nothing, and the pane says so";
+    RunEveryCommand("feature-model result page");
 }
 
 // Two grid maps of cases of different sizes and report steps: after each tab change the combos
