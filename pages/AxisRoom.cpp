@@ -1,8 +1,12 @@
 #include "pages/AxisRoom.h"
 
 #include "canvas/tlvPlotAxis2D.h"
-#include "canvas/tlvPlotObject.h"
+#include "canvas/tlvPlotLegend.h"
+#include "canvas/tlvPlotLine.h"
 #include "canvas/tlvViewport.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace pages {
 
@@ -24,6 +28,52 @@ void LeaveRoomForAxes(talven::canvas::tlvViewport& viewport)
     viewport.m_marginRight = right + kTitleRoom;
     viewport.m_marginTop = top + kTitleRoom;
     viewport.m_marginBottom = bottom + kTitleRoom;
+}
+
+void LeaveRoomForLegends(talven::canvas::tlvViewport& viewport)
+{
+    using talven::canvas::tlvPlotLegend;
+    using talven::canvas::tlvPlotLine;
+    using talven::canvas::tlvPlotObject;
+    constexpr int kLegendRow = 20;  // one entry with the gap below it, in pixels
+    constexpr int kMarkerRoom = 6;  // half a point marker under the last entry
+    // The lines whose legends the viewport places: visible ones with a visible legend.
+    std::vector<tlvPlotLine*> lines;
+    for (int i = 0; i < viewport.GetPlotObjectCount(); ++i) {
+        tlvPlotObject* object = viewport.GetPlotObject(i);
+        const tlvPlotLegend* legend = object->m_visible && object->GetPlotKind() == tlvPlotObject::KIND_LINE
+                                          ? object->GetLegend()
+                                          : nullptr;
+        if (legend && legend->m_visible)
+            lines.push_back(static_cast<tlvPlotLine*>(object));
+    }
+    const int columns = std::max(viewport.m_legendColumns, 1);
+    const int rows = (static_cast<int>(lines.size()) + columns - 1) / columns;
+    const int band = 5 + rows * kLegendRow + kMarkerRoom;
+    const int height = viewport.m_height;
+    // In a box this short the legend would take half the plot: the curves keep their range.
+    if (rows == 0 || height <= 2 * band)
+        return;
+    for (tlvPlotLine* line : lines) {
+        const double low = line->YAxis().m_min;
+        const double high = line->YAxis().m_max;
+        std::vector<tlvPlotLine*> sharing;
+        double top = low;
+        for (tlvPlotLine* other : lines) {
+            if (other->YAxis().m_min != low || other->YAxis().m_max != high)
+                continue;
+            sharing.push_back(other);
+            if (!other->m_yData.empty())
+                top = std::max(top, *std::max_element(other->m_yData.begin(), other->m_yData.end()));
+        }
+        const double needed = low + (top - low) * height / (height - band);
+        if (top <= low || high >= needed)
+            continue;
+        for (tlvPlotLine* other : sharing) {
+            other->YAxis().m_max = needed;
+            other->UpdateTransform();
+        }
+    }
 }
 
 } // namespace pages

@@ -236,6 +236,8 @@ int CpondixDoc::BuildCompositePage()
         m_viewer->FitCanvas();
     m_canvas.SetGrid(rows, columns);
     m_canvas.LayoutViewports();
+    for (int v = 0; v < m_canvas.GetViewportCount(); ++v)
+        pages::LeaveRoomForLegends(*m_canvas.GetViewport(v));
     m_canvas.m_redraw = true;
     if (m_viewer)
         m_viewer->Repaint();

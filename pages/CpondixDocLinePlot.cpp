@@ -253,6 +253,8 @@ void CpondixDoc::LayoutLinePlot()
     } else {
         m_canvas.ArrangeViewports(true, std::max(m_plotColumns, 1));
     }
+    for (int v = 0; v < m_canvas.GetViewportCount(); ++v)
+        pages::LeaveRoomForLegends(*m_canvas.GetViewport(v));
     m_canvas.m_redraw = true;
     if (m_viewer)
         m_viewer->Repaint();

@@ -323,6 +323,7 @@ TEST_F(CompositePage, StoredCurveStylesSurvivePageTurnsAndRegrouping)
     ASSERT_EQ(m_doc->m_pageCount, 2);
     ASSERT_EQ(m_doc->BuildCompositePage(), 0);
     m_view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/composite-page1.png");
+    EXPECT_EQ(pagetest::PointsUnderLegends(*m_doc->m_canvas.GetViewport(0)), 0);
 
     // What the settings dialog does on OK: the style reaches the curve, the page keeps it.
     auto* line = static_cast<tlvPlotLine*>(m_doc->m_canvas.GetViewport(0)->GetPlotObject(0));
@@ -349,6 +350,8 @@ TEST_F(CompositePage, StoredCurveStylesSurvivePageTurnsAndRegrouping)
         ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
         ASSERT_EQ(m_doc->BuildCompositePage(), 0);
         m_view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/composite-four.png");
+        EXPECT_EQ(pagetest::PointsUnderLegends(*m_doc->m_canvas.GetViewport(0)), 0)
+            << "four legend rows over the history points";
         Select({m_base, m_perm}, {"FIELD"}, {"P1"}, {"OilProductionRate", "WaterCut"}, true);
     }
     // By quantity the curve moves into another cell and keeps its look there.

@@ -143,6 +143,7 @@ TEST_F(LinePlotPage, Spe9SwitchWellStepsThroughEveryWellAndWraps)
     const QImage picture = view.grab().toImage();
     picture.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/lineplot-spe9.png");
     EXPECT_EQ(InkedEdgeColumns(picture, 3), 0) << "the third axis and the right title fit in the window";
+    EXPECT_EQ(pagetest::PointsUnderLegends(*doc.m_canvas.GetViewport(0)), 0) << "the plateaus run under the legend";
     ASSERT_EQ(doc.m_canvas.GetViewportCount(), 1);
     const auto& viewport = *doc.m_canvas.GetViewport(0);
     ASSERT_EQ(viewport.GetPlotObjectCount(), 3);

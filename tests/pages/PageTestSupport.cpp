@@ -1,8 +1,12 @@
 #include "tests/pages/PageTestSupport.h"
 
+#include "canvas/tlvPlotLegend.h"
+#include "canvas/tlvPlotLine.h"
+#include "canvas/tlvViewport.h"
 #include "tests/support/OpmReaders.h"
 #include "tests/support/SharedData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -44,6 +48,26 @@ std::map<std::string, std::vector<double>> OpmVectors(const std::string& deck, c
             values.push_back(std::strtod(value.c_str(), nullptr));
     }
     return vectors;
+}
+
+int PointsUnderLegends(const talven::canvas::tlvViewport& viewport)
+{
+    using talven::canvas::tlvPlotLine;
+    std::vector<const tlvPlotLine*> lines;
+    int legendBottom = -1;
+    for (int i = 0; i < viewport.GetPlotObjectCount(); ++i) {
+        const auto* line = dynamic_cast<const tlvPlotLine*>(viewport.GetPlotObject(i));
+        if (!line || !line->m_visible)
+            continue;
+        lines.push_back(line);
+        if (line->m_legend.m_visible && !line->m_yData.empty())
+            legendBottom = std::max(legendBottom, line->m_legend.m_top + 18);
+    }
+    int covered = 0;
+    for (const tlvPlotLine* line : lines)
+        for (double y : line->m_yData)
+            covered += line->ToScreenY(y) <= legendBottom ? 1 : 0;
+    return covered;
 }
 
 } // namespace pagetest

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace talven::canvas {
+class tlvViewport;
+}
+
 namespace pagetest {
 
 // The results-tree key of a summary item: "SIM@case@depth@path".
@@ -12,5 +16,10 @@ std::string SimKey(int caseId, int depth, const std::string& path);
 // The vectors OPM's summary reader gives for the keys ("WOPR:PROD", "TIME"), values widened to
 // double; empty when python3-opm-common is absent.
 std::map<std::string, std::vector<double>> OpmVectors(const std::string& deck, const std::vector<std::string>& keys);
+
+// Points of the viewport's visible curves drawn as high as the legend entries reach (their
+// lowest entry's top + 18 pixels): points a legend may cover. Read after the page is drawn, when
+// the legends have their places.
+int PointsUnderLegends(const talven::canvas::tlvViewport& viewport);
 
 } // namespace pagetest
