@@ -146,8 +146,13 @@ void CpondixDoc::RefreshKqResultMap()
     if (!wells)
         return;
     AddWellTracks(wells, {});
-    if (!m_connProperty.empty())
-        FillConnectionValues("connmodel");
+    // The layer and step commands refresh the page: grid dimensions the connections cannot use
+    // end the connection refill, as the page's opening already said, and never the command.
+    try {
+        if (!m_connProperty.empty())
+            FillConnectionValues("connmodel");
+    } catch (const std::invalid_argument&) {
+    }
     if (!m_pointProperty.empty())
         FillKrigingMap("kqpresult");
 }

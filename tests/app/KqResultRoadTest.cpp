@@ -281,6 +281,17 @@ TEST_F(KqResultRoad, EveryCommandRunsWithAResultPageInFront)
     RunEveryCommand("feature-model result page");
     ASSERT_EQ(Frame().OpenKqResultPage(caseId, "PORO", 1), 0);
     RunEveryCommand("feature-model property page");
+
+    // Grid dimensions the connections cannot use are named when the layer is shown, and the step
+    // commands that refresh the page then go on without it.
+    ASSERT_EQ(Frame().OpenKqResultPage(caseId, "CONNVOL", 0), 0);
+    CpondixDoc* page = GetActivePlotDoc();
+    page->m_nx = 0;
+    ASSERT_EQ(Frame().SetKqResultVisible("CONNVOL", 0, 1), 0);
+    EXPECT_TRUE(OutputRows().last().contains("Dimensions are not input correctly."))
+        << OutputRows().join("\n").toStdString();
+    EXPECT_TRUE(Frame().Commands().Execute(IDC_BTN_TS_INC));
+    EXPECT_EQ(page->m_curTimeStep, 1);
 }
 
 TEST_F(KqResultRoad, GridMapsOfTheRunDrawItsFeatureCellsFromTheTop)
