@@ -9,8 +9,10 @@
 #include "app/CWorkSpaceBar.h"
 #include "app/CpondixApp.h"
 #include "app/Resource.h"
+#include "canvas/tlvViewport.h"
 #include "dialogs/uiDlgOptSettings.h"
 #include "kit/CommandRegistry.h"
+#include "pages/AxisRoom.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
 #include "platform/ModalRunner.h"
@@ -165,6 +167,9 @@ void OpenDispersityPage(const tlvReservoirModel& model, const std::vector<double
     document->m_plotType = PT_DISPERSITY;
     document->SetTitle("分散度");
     document->FitCanvasToView();
+    // The first step's score sits at the top left, where the legend goes.
+    if (talven::canvas::tlvViewport* viewport = document->m_canvas.GetViewport(0))
+        pages::LeaveRoomForLegends(*viewport);
     document->m_redraw = 1;
 }
 
@@ -289,6 +294,10 @@ void OnBtnLorenzSwitch()
     document->m_lorenzMode = document->m_lorenzMode != 0 ? 0 : 1;
     document->RefreshPlot();
     document->m_canvas.FitAllPlots();
+    // The coefficient over time falls from the top left, where the legend goes.
+    talven::canvas::tlvViewport* viewport = document->m_canvas.GetViewport(0);
+    if (viewport && document->m_lorenzMode != 0)
+        pages::LeaveRoomForLegends(*viewport);
     document->m_redraw = 1;
     if (CpondixView* view = GetActivePlotView())
         view->update();

@@ -16,6 +16,7 @@
 #include "kit/RibbonComboBox.h"
 #include "pages/CpondixView.h"
 #include "results/tlvResModelManager.h"
+#include "tests/pages/PageTestSupport.h"
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
@@ -264,6 +265,7 @@ TEST_F(AnalysisRoadTest, TheLorenzPageShowsTheCurveAtAStepAndTheCoefficientOverT
     EXPECT_EQ(line.m_legend.GetName(), "洛伦兹曲线");
     EXPECT_GT(line.XAxis().m_max, solution.m_stepTimes.back()) << "fitted to the times";
     SavePage("lorenz-coefficient.png");
+    EXPECT_EQ(pagetest::PointsUnderLegends(*page->m_canvas.GetViewport(0)), 0) << "the first steps' coefficients run under the legend";
 
     // The plot data of the page: Cancel writes nothing; a path gets the Part's text.
     m_prompts->Clear();
@@ -342,6 +344,7 @@ TEST_F(AnalysisRoadTest, TheDispersityOfAGridMapLayerReportsItsPatchesAndOpensIt
     EXPECT_EQ(line.YAxis().m_title.m_text, "分散度");
     EXPECT_EQ(rows.back(), QString::asprintf(" TS# %d = %f", int(solution.GetStepCount()) - 1, line.m_yData.back()));
     SavePage("dispersity.png");
+    EXPECT_EQ(pagetest::PointsUnderLegends(*page->m_canvas.GetViewport(0)), 0) << "the first step's score sits under the legend";
 
     // Its data exports like any curve page; a page without curves says so.
     m_prompts->Clear();
