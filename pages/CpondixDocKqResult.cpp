@@ -15,6 +15,7 @@
 #include "geometry/tlvGContour.h"
 #include "geometry/tlvGsKriging.h"
 #include "pages/FeaturePageLayers.h"
+#include "pages/PoreVolumeMean.h"
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 #include "results/tlvReservoirModel.h"
@@ -201,10 +202,7 @@ void CpondixDoc::FillConnectionValues(const std::string& name)
     if (initPorv && GetGeoProperty(model, "PORV", rporv) != 0)
         rporv.clear();
     const std::vector<std::int32_t>* active = GetActiveCellArray(model);
-    double meanPorv = 0;
-    for (float v : rporv)
-        meanPorv += v;
-    meanPorv = rporv.empty() ? 0.0 : meanPorv / double(rporv.size());
+    const double meanPorv = featurepage::MeanPoreVolume(rporv, active, initPorv);
     const std::vector<float> saturation =
         m_connProperty == "CONFWATER" ? RestartArray(model, "SWAT", date)
         : m_connProperty == "CONFOIL" ? RestartArray(model, "SOIL", date)
