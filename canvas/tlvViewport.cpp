@@ -215,11 +215,16 @@ void tlvViewport::LayoutLegends(tlvCanvasRenderer& renderer)
         H = h;
         legends.push_back(legend);
     }
+    // A row holds fewer entries than the legend columns when its last name would run past the
+    // plot box, where the clip would hide it.
+    int columns = m_legendColumns;
+    while (columns > 1 && 5 + columns * (W + 40) - 3 > m_width)
+        --columns;
     int c = 0, r = 0;
     for (tlvPlotLegend* legend : legends) {
         legend->m_top = m_top + r * (H + 6) + 5;
         legend->m_left = m_left + 5 + c * (W + 40);
-        if (++c >= m_legendColumns) {
+        if (++c >= columns) {
             c = 0;
             ++r;
         }

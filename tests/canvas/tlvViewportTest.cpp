@@ -190,6 +190,11 @@ TEST(Viewport, LegendEntriesFillAGridByRows)
     EXPECT_EQ(std::make_pair(a->m_legend.m_left, a->m_legend.m_top), std::make_pair(15, 25));
     EXPECT_EQ(std::make_pair(b->m_legend.m_left, b->m_legend.m_top), std::make_pair(145, 25));
     EXPECT_EQ(std::make_pair(c->m_legend.m_left, c->m_legend.m_top), std::make_pair(15, 43));
+    // A box too narrow for two names a row (the second would end 262 pixels in) stacks them.
+    viewport.m_width = 260;
+    viewport.Draw(renderer);
+    EXPECT_EQ(std::make_pair(b->m_legend.m_left, b->m_legend.m_top), std::make_pair(15, 43));
+    EXPECT_EQ(std::make_pair(c->m_legend.m_left, c->m_legend.m_top), std::make_pair(15, 61));
 
     viewport.SetLegendColumns(0);
     EXPECT_EQ(viewport.m_legendColumns, 1);
