@@ -58,7 +58,8 @@ const int kDisabledIds[] = {IDC_BTN_PREVOBJ, IDC_BTN_NEXTPBJ, ID_EDIT_UNDO, ID_E
 const int kDocumentIds[] = {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_FILE_PRINT, ID_FILE_PRINT_DIRECT,
                             ID_FILE_PRINT_PREVIEW};
 
-// Whose work comes with later parts of the program: handled now, doing nothing yet.
+// Commands that need a selected item, a case or a page of their own kind, and the two that do
+// nothing by design (井数据 and the tab menu's cancel): with none of that they run and do nothing.
 const int kQuietIds[] = {
     IDC_BTN_EXPORTSCAL,  IDC_BTN_EXPORT_PROPERTY, IDC_BTN_PLOTGRIDMAP,      IDC_BTN_TOPLAYER,
     IDC_COMBO_TIMESTEP,  IDC_BTN_SHOWGRIDLINE,    IDC_BTN_GROUPBYBOTH,      IDC_BTN_ZOOM,
@@ -102,7 +103,7 @@ TEST_F(ShellTest, EveryCommandOfTheTableIsHandledOrShownDisabled)
     EXPECT_EQ(printed, 1);
 }
 
-TEST_F(ShellTest, CommandsOfLaterWorkRunAndDoNothingYet)
+TEST_F(ShellTest, CommandsWithoutWhatTheyActOnRunAndDoNothing)
 {
     for (int id : kQuietIds)
         EXPECT_TRUE(Run(id)) << id;
