@@ -11,6 +11,7 @@
 #include "dialogs/uiDlgLinePlotSettings.h"
 #include "kit/CommandRegistry.h"
 #include "kit/ExtendedTree.h"
+#include "pages/AxisRoom.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
 #include "platform/ModalRunner.h"
@@ -36,6 +37,17 @@ void Repaint(CpondixDoc& document)
     document.m_redraw = 1;
     if (CpondixView* view = GetActivePlotView())
         view->update();
+}
+
+// Fits every plot of the page to its data; curve pages keep their curves clear of the legends.
+void FitAllPlots(CpondixDoc& document)
+{
+    document.m_canvas.FitAllPlots();
+    const int type = document.m_plotType;
+    if (type != PT_LINE && type != PT_COMPOSITE && type != PT_DISPERSITY)
+        return;
+    for (int v = 0; v < document.m_canvas.GetViewportCount(); ++v)
+        pages::LeaveRoomForLegends(*document.m_canvas.GetViewport(v));
 }
 
 // Every viewport keeps one axis's range under the lock: bit 0 the horizontal, 1 the vertical.
@@ -175,7 +187,7 @@ void CMainFrame::RegisterLinePlotCommands()
         CpondixDoc* document = GetActivePlotDoc();
         if (!document || document->m_canvas.GetViewportCount() == 0)
             return;
-        document->m_canvas.FitAllPlots();
+        FitAllPlots(*document);
         Repaint(*document);
     });
     commands.Register(IDC_BTN_UNIFY_ALLAXISV, [] {
@@ -217,7 +229,7 @@ void CMainFrame::RegisterLinePlotCommands()
                 viewport->m_aspectFactor = static_cast<double>(viewport->m_width) / viewport->m_height *
                                            (viewport->m_yUnitWeight / viewport->m_xUnitWeight);
         }
-        canvas.FitAllPlots();
+        FitAllPlots(*document);
         Repaint(*document);
     });
 }

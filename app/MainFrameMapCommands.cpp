@@ -155,33 +155,6 @@ void CMainFrame::RegisterMapCommands()
             RefreshAndRepaint(*document);
         }
     });
-    commands.Register(IDC_BTN_ZOOM, [] {
-        CpondixDoc* document = GetActivePlotDoc();
-        if (!document)
-            return;
-        auto& canvas = document->m_canvas;
-        document->m_zoomMode = document->m_zoomMode ? 0 : 1;
-        if (canvas.m_operationMode == canvas.MODE_PAN)
-            canvas.m_panState.Reset();
-        else if (canvas.m_operationMode == canvas.MODE_SELECT)
-            canvas.m_boxState.Reset();
-        canvas.m_operationMode = document->m_zoomMode ? canvas.MODE_ZOOM_BOX : canvas.MODE_PAN;
-    });
-    // Show all: a single map takes the whole view again with its aspect kept.
-    commands.Register(IDC_BTN_AUTOFIT, [] {
-        CpondixDoc* document = GetActivePlotDoc();
-        if (!document)
-            return;
-        if (document->m_canvas.GetViewportCount() == 1) {
-            document->FitCanvasToView();
-            talven::canvas::tlvViewport* viewport = document->m_canvas.GetViewport(0);
-            viewport->m_aspectLock = true;
-            viewport->UpdateLayout();
-        }
-        document->m_canvas.FitAllPlots();
-        Repaint();
-    });
-
     // Streamline switches; the flags toggle even on a page without streamlines.
     commands.Register(IDC_BTN_SHOWSLN, [] {
         CpondixDoc* document = GetActivePlotDoc();

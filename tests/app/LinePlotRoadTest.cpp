@@ -9,6 +9,7 @@
 #include "canvas/tlvPlotLine.h"
 #include "kit/ExtendedTree.h"
 #include "pages/CpondixView.h"
+#include "tests/pages/PageTestSupport.h"
 #include "tests/support/SharedData.h"
 
 #include <QApplication>
@@ -187,6 +188,11 @@ TEST_F(LinePlotRoadTest, WellStepsLocksAlignmentAndZoomActOnLinePlotsOnly)
     EXPECT_EQ(doc.m_canvas.m_operationMode, talven::canvas::tlvCanvas2D::MODE_ZOOM_BOX);
     EXPECT_TRUE(Run(IDC_BTN_ZOOM));
     EXPECT_EQ(doc.m_canvas.m_operationMode, talven::canvas::tlvCanvas2D::MODE_PAN);
+    // 显示全部 fits the curves to their data again, still clear of their legends.
+    EXPECT_TRUE(Run(IDC_BTN_AUTOFIT));
+    GetActivePlotView()->grab();
+    for (int v = 0; v < doc.m_canvas.GetViewportCount(); ++v)
+        EXPECT_EQ(pagetest::PointsUnderLegends(*doc.m_canvas.GetViewport(v)), 0) << "viewport " << v;
 
     // On a grid map the well steps and locks change nothing.
     const std::string well = doc.m_curWell;
