@@ -190,9 +190,8 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     EXPECT_NE(report.find("  No. of layers: 15"), std::string::npos);
     EXPECT_NE(report.find(">>> Finished to print Reduced Grid infomation."), std::string::npos);
     const QStringList properties = ChildTexts(kqRoot->child(0));
-    for (const char* name : {"PORO", "PERMX", "PERMY", "DZ", "TOPS", "MCELLNUM"})
-        if (std::string(name) != "MCELLNUM")
-            EXPECT_TRUE(properties.contains(name)) << name << ": " << properties.join(",").toStdString();
+    for (const char* name : {"PORO", "PERMX", "PERMY", "DZ", "TOPS"})
+        EXPECT_TRUE(properties.contains(name)) << name << ": " << properties.join(",").toStdString();
     EXPECT_EQ(ChildTexts(kqRoot->child(1)),
               (QStringList{QString::fromUtf8("连通传导率"), QString::fromUtf8("连通体积"), QString::fromUtf8("连通系数")}));
     auto* cells = PageLayer<talven::canvas::tlvPlotGrid2D>("sg");

@@ -58,8 +58,9 @@ void MainRoadTest::WalkTheRoad(const std::filesystem::path& dataFile, const std:
     const int caseId = Frame().m_loadResult;
     ASSERT_GT(caseId, 0);
     EXPECT_TRUE(m_prompts->Messages().isEmpty()) << m_prompts->Messages().join("; ").toStdString();
-    if (g_resModelManager->GetModelIds().size() == 1)
+    if (g_resModelManager->GetModelIds().size() == 1) {
         EXPECT_EQ(caseId, 1);
+    }
 
     // Every tick before the last showed a file of the case (or nothing between files) and moved
     // the bar by 5; the last one finished the load.
@@ -73,8 +74,9 @@ void MainRoadTest::WalkTheRoad(const std::filesystem::path& dataFile, const std:
         return tick.text.toStdString().rfind(caseFolder, 0) == 0;
     });
     EXPECT_GE(m_ticks.size() - 1, static_cast<size_t>(minProgressTicks));
-    if (minProgressTicks > 0)
+    if (minProgressTicks > 0) {
         EXPECT_TRUE(namedAFile);
+    }
     EXPECT_EQ(m_ticks.back().text, QString::fromUtf8("处理完毕"));
     EXPECT_EQ(m_ticks.back().progress, 100);
     EXPECT_EQ(PaneText(), "处理完毕");

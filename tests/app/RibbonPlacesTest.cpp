@@ -119,8 +119,9 @@ TEST_F(ShellTest, EveryRibbonCommandSitsInItsCategoryAndPanelUnderItsLabel)
         ASSERT_NE(panel, nullptr) << place.id << " " << place.panel;
         kit::RibbonElement* element = panel->FindByID(place.id);
         ASSERT_NE(element, nullptr) << place.id;
-        if (place.label)
+        if (place.label) {
             EXPECT_EQ(element->GetText(), QString::fromUtf8(place.label)) << place.id;
+        }
     }
     for (int context : {IDC_CTR_GRIDMAP, IDC_CTR_EXPLOT, IDC_CTR_LINES, IDC_CTR_WELLPROFILE})
         for (kit::RibbonCategory* category : ribbon.GetContextCategories(context))
