@@ -103,6 +103,9 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     if (!grid)
         return -1;
     ReplaceGridCells(std::move(cells));
+    // Compact axes draw their labels inside the box: a wider margin keeps the cells clear of
+    // them, also in a cross-section whose cells span the whole width.
+    grid->m_paddingRatio = 0.1;
     grid->m_labelStyle.m_visible = false;
     grid->m_edgeStyle.m_visible = m_showGridLines != 0;
     grid->m_fillStyle.m_visible = m_fillCells != 0;

@@ -138,6 +138,24 @@ TEST_F(GridMapPage, TheViewPaintsEachCellInTheColourOfItsValue)
     for (const auto& c : grid.m_cells)
         for (const auto& edge : c.edges)
             EXPECT_LT(grid.ToScreenY(edge.y1), grid.m_legendBox.m_top);
+
+    // The compact axes' labels lie inside the box, some 70 pixels wide at the sides and 30 high
+    // at the top and bottom: no cell reaches under them, in the top view nor in the
+    // cross-section, whose cells span the width.
+    for (const int direction : {0, 1}) {
+        SCOPED_TRACE(direction == 0 ? "top view" : "front view");
+        doc.m_viewDirection = direction;
+        doc.m_layer = 1;
+        doc.RefreshPlot();
+        view.grab();
+        for (const auto& c : grid.m_cells)
+            for (const auto& edge : c.edges) {
+                EXPECT_GE(grid.ToScreenX(edge.x1), viewport->m_left + 70);
+                EXPECT_LE(grid.ToScreenX(edge.x1), viewport->m_left + viewport->m_width - 70);
+                EXPECT_GE(grid.ToScreenY(edge.y1), viewport->m_top + 30);
+                EXPECT_LE(grid.ToScreenY(edge.y1), viewport->m_top + viewport->m_height - 30);
+            }
+    }
 }
 
 TEST_F(GridMapPage, ResizingTheViewAndBackKeepsTheMapsExtent)
