@@ -66,8 +66,9 @@ void LeaveRoomForLegends(talven::canvas::tlvViewport& viewport)
             if (!other->m_yData.empty())
                 top = std::max(top, *std::max_element(other->m_yData.begin(), other->m_yData.end()));
         }
+        // A range below the curves' top is a zoom: it stays.
         const double needed = low + (top - low) * height / (height - band);
-        if (top <= low || high >= needed)
+        if (top <= low || top > high || high >= needed)
             continue;
         for (tlvPlotLine* other : sharing) {
             other->YAxis().m_max = needed;

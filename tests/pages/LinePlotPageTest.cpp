@@ -192,6 +192,16 @@ TEST_F(LinePlotPage, Spe9SwitchWellStepsThroughEveryWellAndWraps)
     doc.m_curWell = "NOSUCH";
     doc.SwitchWell(1);
     EXPECT_EQ(doc.m_curWell, wells[0]);
+
+    // The field curve zoomed below its top keeps the zoom when another curve joins its
+    // viewport: the room for the legends never undoes a zoom.
+    talven::canvas::tlvPlotObject& zoomed = *doc.m_canvas.GetViewport(0)->GetPlotObject(2);
+    ASSERT_GT(*std::max_element(fopr.m_yData.begin(), fopr.m_yData.end()), fopr.YAxis().m_max / 2);
+    const double zoomTop = zoomed.YAxis().m_max / 2;
+    zoomed.YAxis().m_max = zoomTop;
+    zoomed.UpdateTransform();
+    ASSERT_EQ(doc.BuildLinePlot(Items(id, {"SUMMARY@WELLS@PRODU2@WBHP"}), 2), 0);
+    EXPECT_EQ(zoomed.YAxis().m_max, zoomTop);
 }
 
 TEST_F(LinePlotPage, BuildModesTicksPaletteAndMissingData)
