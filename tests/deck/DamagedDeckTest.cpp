@@ -144,7 +144,8 @@ TEST(DamagedDeck, AnIncludeWithoutANameKeepsTheKeywordsAfterItInTheMainFile)
     decktest::ReadDeckText("RUNSPEC\nDIMENS\n 2 1 1 /\nGRID\nINCLUDE\n/\nPORO\n 0.1 0.2 /\nEND\n", read);
     ASSERT_EQ(read.reader.GetProblems().size(), 1u);
     EXPECT_EQ(read.reader.GetProblems()[0].m_code, kDeckEmptyInclude);
-    const auto main = testsupport::MakeTempDir("noname") / "main.DATA";
+    const testsupport::TempDir nonameDir("noname");
+    const auto main = nonameDir.Path() / "main.DATA";
     ASSERT_EQ(tlvEclDataWriter().WriteMainDeck(main.string(), &read.deck), 0);
     const std::string text = decktest::ReadFile(main);
     EXPECT_NE(text.find("PORO\n"), std::string::npos) << text;

@@ -75,7 +75,8 @@ TEST(SimulatorRun, WrittenSpe1DeckGivesTheSameSummaryAsTheOriginal)
     decktest::ReadDeckFile(source, original);
     ASSERT_EQ(original.code, 0);
 
-    const auto folder = testsupport::MakeTempDir("flow");
+    const testsupport::TempDir flowDir("flow");
+    const auto folder = flowDir.Path();
     const auto written = folder / "written" / "SPE1CASE1.DATA";
     std::filesystem::create_directories(written.parent_path());
     std::size_t position = 0;

@@ -134,7 +134,8 @@ TEST(DeckForms, EveryHeaderAndRowsKeywordOfTheBookKeepsTwoTables)
                 " [6SUBKEYWORD [11.0|2.0|] [3 (0.0|1.0|1.0|2.0|)]\nSUBKEYWORD [13.0|4.0|] [3 (0.5|1.5|)]\n]"),
             std::string::npos)
             << described;
-        const auto single = testsupport::MakeTempDir("forms") / "single.DATA";
+        const testsupport::TempDir formsDir("forms");
+        const auto single = formsDir.Path() / "single.DATA";
         ASSERT_EQ(tlvEclDataWriter().WriteDeckSingleFile(single.string(), &read.deck), 0);
         decktest::ReadResult back;
         decktest::ReadDeckFile(single, back);
@@ -156,7 +157,8 @@ TEST(DeckForms, AKeywordWithMoreRecordsThanItTakesIsReportedAndKeptAsWritten)
     EXPECT_EQ(read.reader.GetProblems()[0].m_line, 5);
     EXPECT_EQ(decktest::Describe(read.deck),
               "RUNSPEC\nDIMENS [12|2|1|]\nSCHEDULE\nTSTEP raw: 10 / raw: 20 30 /\nTSTEP [15|]\nEND\n");
-    const auto single = testsupport::MakeTempDir("stray") / "single.DATA";
+    const testsupport::TempDir strayDir("stray");
+    const auto single = strayDir.Path() / "single.DATA";
     ASSERT_EQ(tlvEclDataWriter().WriteDeckSingleFile(single.string(), &read.deck), 0);
     EXPECT_NE(decktest::ReadFile(single).find("TSTEP\n 10 /\n 20 30 /\nTSTEP\n"), std::string::npos)
         << decktest::ReadFile(single);

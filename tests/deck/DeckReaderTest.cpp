@@ -144,7 +144,8 @@ TEST(DeckReading, UnknownKeywordKeepsItsLinesAndIsReported)
     EXPECT_FALSE(unknown->m_known);
     EXPECT_EQ(unknown->m_rawLines, std::vector<std::string>({" 1 2 /", " 3 /"}));
     EXPECT_EQ(Values(Keyword(result.deck, L"PORO")), std::vector<std::string>({"0.1"}));
-    const auto report = testsupport::MakeTempDir("report") / "unknown_keywords.txt";
+    const testsupport::TempDir reportDir("report");
+    const auto report = reportDir.Path() / "unknown_keywords.txt";
     ASSERT_EQ(ReportUnknownKeywords(report.string(), &result.deck), 0);
     EXPECT_EQ(decktest::ReadFile(report), "Total 3 keywords read.\n1:FOOBAR\n");
     EXPECT_EQ(ReportUnknownKeywords("/nonexistent/dir/report.txt", &result.deck), -1);
@@ -152,7 +153,8 @@ TEST(DeckReading, UnknownKeywordKeepsItsLinesAndIsReported)
 
 TEST(DeckReading, IncludesResolveSlashesAndCase)
 {
-    const auto folder = testsupport::MakeTempDir("include");
+    const testsupport::TempDir includeDir("include");
+    const auto folder = includeDir.Path();
     decktest::WriteFile(folder / "main.DATA",
                         "GRID\nINCLUDE\n 'Sub\\Poro.inc' /\nINCLUDE\n './SUB/perm.INC' /\nEND\n");
     decktest::WriteFile(folder / "sub" / "poro.inc", "PORO\n 4*0.2 /\n");
@@ -185,7 +187,8 @@ class MalformedDeckTest : public ::testing::TestWithParam<MalformedDeck>
 TEST_P(MalformedDeckTest, GivesItsCodeAndReport)
 {
     const MalformedDeck& deck = GetParam();
-    const auto folder = testsupport::MakeTempDir("malformed");
+    const testsupport::TempDir malformedDir("malformed");
+    const auto folder = malformedDir.Path();
     decktest::WriteFile(folder / "deck.DATA", deck.text);
     decktest::WriteFile(folder / "loop.inc", "PORO\n 1 /\nINCLUDE\n 'deck.DATA' /\n");
     ReadResult result;
@@ -247,7 +250,8 @@ TEST(DeckReading, DeckThatDoesNotOpenGivesMinusTwo)
     EXPECT_EQ(reader.ReadDeck(L"/nonexistent/deck.DATA", deck, decktest::Book()), kDeckNotOpen);
     EXPECT_EQ(deck.GetCount(), 0u);
     // A folder is not a deck, whatever its name.
-    const auto folder = testsupport::MakeTempDir("folder-deck") / "CASE.DATA";
+    const testsupport::TempDir folderDeckDir("folder-deck");
+    const auto folder = folderDeckDir.Path() / "CASE.DATA";
     std::filesystem::create_directories(folder);
     EXPECT_EQ(reader.ReadDeck(folder.wstring(), deck, decktest::Book()), kDeckNotOpen);
     EXPECT_EQ(deck.GetCount(), 0u);
@@ -297,7 +301,8 @@ TEST(KeywordReload, ReadsTheEditedValuesOfOneKeyword)
     ReadResult result;
     decktest::ReadDeckText("RUNSPEC\nDIMENS\n 1 1 1 /\nCPR\nGRID\nPORO\n 0.1 /\n", result);
     tlvEclKeyword* poro = const_cast<tlvEclKeyword*>(Keyword(result.deck, L"PORO"));
-    const auto folder = testsupport::MakeTempDir("reload");
+    const testsupport::TempDir reloadDir("reload");
+    const auto folder = reloadDir.Path();
     decktest::WriteFile(folder / "edit.txt", "-- edited\nDIMENS\n 9 9 9 /\nPORO\n 0.5 0.6 /\n");
     tlvEclDataFileReaderMFC reader;
     EXPECT_EQ(reader.ReloadKeyword(tlvDeckText::Wide((folder / "edit.txt").string()), poro, &result.deck,
@@ -318,7 +323,8 @@ namespace {
 
 tlvEclKeywordFile UserRecordBook()
 {
-    const auto path = testsupport::MakeTempDir("userbook") / "book.xml";
+    const testsupport::TempDir userbookDir("userbook");
+    const auto path = userbookDir.Path() / "book.xml";
     decktest::WriteFile(path, R"(<book>
       <GRID type="section" norecord="true"/>
       <LIST><record type="user" Loop="auto"><record type="singleline"><item name="A"/></record></record></LIST>
@@ -338,7 +344,8 @@ std::size_t SubKeywordCount(const tlvEclKeywordFile& deck, const wchar_t* name)
 TEST(UserRecords, AutomaticListEndsOnAnEmptyRecordOrAtTheEndOfTheFile)
 {
     const tlvEclKeywordFile book = UserRecordBook();
-    const auto folder = testsupport::MakeTempDir("user");
+    const testsupport::TempDir userDir("user");
+    const auto folder = userDir.Path();
     decktest::WriteFile(folder / "ended.DATA",
                         "GRID\nLIST\n 1 /\n 2 /\n/\nROWS\n 1 /\n 2 /\n/\n 3 /\n/\n/\nEND\n");
     decktest::WriteFile(folder / "open.DATA", "GRID\nLIST\n 1 /\n 2 /\n");

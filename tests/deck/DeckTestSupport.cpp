@@ -39,7 +39,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& text)
 bool WriteSplitAndSingle(const tlvEclKeywordFile& deck, const std::filesystem::path& source,
                          WrittenDeck& written)
 {
-    const auto folder = testsupport::MakeTempDir("written-deck");
+    written.folder = std::make_unique<testsupport::TempDir>("written-deck");
+    const auto& folder = written.folder->Path();
     written.split = folder / "split" / source.filename();
     written.single = folder / "single.DATA";
     std::filesystem::create_directories(written.split.parent_path());
@@ -80,7 +81,8 @@ void ReadDeckFile(const std::filesystem::path& path, ReadResult& result)
 
 void ReadDeckText(const std::string& text, ReadResult& result)
 {
-    const auto folder = testsupport::MakeTempDir("text");
+    const testsupport::TempDir textDir("text");
+    const auto folder = textDir.Path();
     WriteFile(folder / "deck.DATA", text);
     ReadDeckFile(folder / "deck.DATA", result);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace decktest {
@@ -30,6 +31,7 @@ void ReadDeckText(const std::string& text, ReadResult& result);
 // A deck written split (main file and includes) and as one file, in a temp folder.
 struct WrittenDeck
 {
+    std::unique_ptr<testsupport::TempDir> folder; // holds both, removed with the object
     std::filesystem::path split;
     std::filesystem::path single;
 };

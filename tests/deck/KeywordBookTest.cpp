@@ -13,7 +13,8 @@ namespace {
 
 int LoadBookText(const std::string& xml, tlvEclKeywordFile& book, bool resolve = true)
 {
-    const auto path = testsupport::MakeTempDir("book") / "keywordBook.xml";
+    const testsupport::TempDir bookDir("book");
+    const auto path = bookDir.Path() / "keywordBook.xml";
     decktest::WriteFile(path, xml);
     tlvXMLEclDataset dataset;
     const int code = dataset.LoadKeywordBook(tlvDeckText::Wide(path.string()), book);

@@ -58,7 +58,8 @@ void ExpectRoundTrip(const std::filesystem::path& source, decktest::ReadResult& 
 {
     decktest::ReadDeckFile(source, original);
     ASSERT_EQ(original.code, 0);
-    const auto folder = testsupport::MakeTempDir("roundtrip");
+    const testsupport::TempDir roundtripDir("roundtrip");
+    const auto folder = roundtripDir.Path();
     const std::string split = (folder / "split" / source.filename()).string();
     std::filesystem::create_directories(folder / "split");
     std::size_t position = 0;
