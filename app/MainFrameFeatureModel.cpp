@@ -19,6 +19,7 @@
 #include "kit/CommandRegistry.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
+#include "pages/FeaturePageLayers.h"
 #include "platform/ModalRunner.h"
 #include "platform/Prompts.h"
 #include "results/ResultsApi.h"
@@ -96,6 +97,14 @@ void LabelFeaturePoints(std::size_t count, std::uint64_t seeds, std::vector<std:
         labels.push_back((isSeed ? "A" : "N") + std::to_string(i));
         styles.push_back(isSeed ? seed : added);
     }
+}
+
+// The feature-model page shows two colour bars, the cells' below and the connections' at the right;
+// each carries its property's name so that their ranges are told apart.
+void NameColourBar(CpondixDoc& page, const std::string& layer, const std::string& name)
+{
+    if (auto* bars = featurepage::Layer<talven::canvas::tlvPlotLineEx>(page.m_canvas, layer))
+        bars->m_legend.SetName(name);
 }
 
 std::vector<tlvPointPair> ToPairs(const std::vector<tlvConnectionRecord>& links)
@@ -185,10 +194,12 @@ int CMainFrame::ShowKqGridProperty(int modelId, const std::string& kind, const s
         std::vector<st_voronoi_cell> cells;
         model->GetLayerCellValues(0, name, cells, kind == "KQGEOPROPG");
         document->SetGridCells("kqg", name, std::move(cells));
+        NameColourBar(*document, "kqg", name);
         document->m_pointProperty = name;
     } else if (kind == "KQCONN") {
         model->GetLayerConnections(0, name, xs, ys, links);
         document->SetConnectionLines("cnm", name, xs, ys, ToPairs(links));
+        NameColourBar(*document, "cnm", name);
         document->m_connProperty = name;
     }
     document->m_redraw = 1;
@@ -212,6 +223,7 @@ int CMainFrame::SetKqLayerVisible(int modelId, const std::string& kind, const st
                 std::vector<st_voronoi_cell> values;
                 model->GetLayerCellValues(document->m_kqLayer, name, values, kind == "KQGEOPROPG");
                 document->SetGridCells("kqg", name, std::move(values));
+                NameColourBar(*document, "kqg", name);
                 document->m_pointProperty = name;
             }
             document->ShowLineEx("kqg", true);
@@ -220,6 +232,7 @@ int CMainFrame::SetKqLayerVisible(int modelId, const std::string& kind, const st
             std::vector<tlvConnectionRecord> links;
             model->GetLayerConnections(document->m_kqLayer, name, xs, ys, links);
             document->SetConnectionLines("cnm", name, xs, ys, ToPairs(links));
+            NameColourBar(*document, "cnm", name);
             document->m_connProperty = name;
             document->ShowLineEx("cnm", true);
         }

@@ -236,6 +236,9 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     EXPECT_TRUE(Run(IDC_BTN_KQ_SHOWGRIDVALUE));
     EXPECT_EQ(map->m_showGridValues, 1);
     EXPECT_TRUE(kqg->m_labelStyle.m_visible);
+    EXPECT_TRUE(Run(IDC_BTN_KQ_SHOWGRIDVALUE));
+    EXPECT_FALSE(kqg->m_labelStyle.m_visible) << "the cell values would cover the connection values";
+    EXPECT_EQ(kqg->m_legend.GetName(), "PERMX");
     QTreeWidgetItem* trans = kqRoot->child(1)->child(0);
     std::unique_ptr<QMenu> menu = Frame().GetWorkSpace2().CreateContextMenu(trans);
     ASSERT_NE(menu, nullptr);
@@ -244,6 +247,8 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     auto* links = PageLayer<talven::canvas::tlvPlotLineEx>("cnm");
     ASSERT_NE(links, nullptr);
     EXPECT_EQ(links->m_pairs.size(), (*model->m_reducedGrid->m_layerConnections)[0].size());
+    EXPECT_EQ(links->m_legend.GetName(), "TRANS") << "two colour bars, each named by its property";
+    EXPECT_TRUE(links->m_pairLabelStyle.m_visible) << "connection values start shown";
     view = GetActivePlotView();
     Frame().resize(Frame().size() + (QSize(1000, 900) - view->size()));
     QApplication::processEvents();
