@@ -29,6 +29,7 @@ using featurepage::SetDrawOrders;
 namespace {
 
 constexpr std::uint32_t kCompletionColour = 0x64ff6400; // translucent blue (packed 0xAABBGGRR)
+constexpr std::uint32_t kFeatureLabelColour = 0xff000090; // dark red
 
 // The first layer of the page, whose ranges the others follow, takes the extent of every layer's
 // data: the completions alone would cut off the grid and the Voronoi cells around them.
@@ -103,6 +104,8 @@ void CpondixDoc::BuildKqAnalysisPage(const std::vector<double>& xs, const std::v
     links->m_minWidth = links->m_maxWidth = 1;
     links->m_lineStyle.m_visible = false;
     links->m_pairLabelStyle.m_visible = false;
+    // The seeds sit on well cells: their labels land on the black well labels, so they take a colour of their own.
+    links->m_labelFont.m_color = kFeatureLabelColour;
 
     auto* voronoi = CreateLayer<tlvPlotGrid2D>(*viewport, tlvPlotObject::KIND_GRID, "vn");
     voronoi->m_fillStyle.m_visible = false;

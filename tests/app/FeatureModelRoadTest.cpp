@@ -164,6 +164,7 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(std::size_t(points->GetPointCount()), model->m_featurePoints.size());
     EXPECT_EQ(points->m_pointLabels.front(), "A0");
+    EXPECT_NE(points->m_labelFont.m_color, completions->m_labelFont.m_color) << "told apart from the well labels";
 
     ASSERT_TRUE(Run(IDC_BTN_BUILDMODEL));
     EXPECT_EQ(model->m_voronoi.GetPolygons().size(), model->m_featurePoints.size());
