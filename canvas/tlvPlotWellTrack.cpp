@@ -11,7 +11,8 @@ tlvPlotWellTrack::tlvPlotWellTrack(int id, int kind) : tlvPlotShape(id, kind)
 {
     m_markerFill.m_size = 1;
     m_markerFill.m_visible = true;
-    m_nameFont.m_color = 0x00000000;
+    // Opaque black: a name drawn with alpha 0 is never seen.
+    m_nameFont.m_color = 0xff000000;
 }
 
 void tlvPlotWellTrack::Draw(tlvCanvasRenderer& renderer)

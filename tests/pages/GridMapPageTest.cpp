@@ -158,6 +158,28 @@ TEST_F(GridMapPage, TheViewPaintsEachCellInTheColourOfItsValue)
     }
 }
 
+TEST_F(GridMapPage, WellNamesAreSeenOnTheMap)
+{
+    auto document = std::make_unique<CpondixDoc>();
+    CpondixDoc& doc = *document;
+    CpondixView view(std::move(document));
+    view.resize(1200, 600);
+    ASSERT_EQ(doc.BuildGridMap(1, "PERMX", 0), 0);
+    const QImage named = view.grab().toImage();
+    auto* wells = static_cast<tlvPlotShapeContainer*>(doc.m_canvas.FindPlotObjectByKind(6));
+    ASSERT_NE(wells, nullptr);
+    ASSERT_EQ(wells->GetShapeCount(), 2u);
+    for (std::size_t i = 0; i < wells->GetShapeCount(); ++i)
+        wells->GetShape(i)->m_showName = false;
+    doc.m_redraw = 1;
+    const QImage unnamed = view.grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < named.height(); ++y)
+        for (int x = 0; x < named.width(); ++x)
+            differing += named.pixel(x, y) != unnamed.pixel(x, y);
+    EXPECT_GT(differing, 40) << "the names of PROD and INJ leave no mark";
+}
+
 TEST_F(GridMapPage, ResizingTheViewAndBackKeepsTheMapsExtent)
 {
     auto document = std::make_unique<CpondixDoc>();
