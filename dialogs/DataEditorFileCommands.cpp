@@ -65,6 +65,15 @@ QString uiDlgDataEditor::AskExportPath(const QString& filter)
     return platform::Prompts().SaveFile(QString(), filter, QString(), QString());
 }
 
+void uiDlgDataEditor::ExportTo(const QString& filter, const std::function<int(const std::string&)>& write)
+{
+    if (RefuseWithoutDeck())
+        return;
+    const QString path = AskExportPath(filter);
+    if (!path.isEmpty())
+        ShowSaveResult(write(path.toStdString()), path);
+}
+
 bool uiDlgDataEditor::AskToSave()
 {
     const QString text = Text("当前打开了文件且文件数据有更改:\n\r[YES] 先保存在继续打开.\n\r[NO] 不保存文件继续打开新文件.\n\r[CANCEL] 取消打开文件操作.");
@@ -132,13 +141,8 @@ bool uiDlgDataEditor::OnFileSave()
 
 void uiDlgDataEditor::OnFileSaveSingle()
 {
-    if (RefuseWithoutDeck())
-        return;
-    const QString path = AskExportPath(kDataFilter);
-    if (path.isEmpty())
-        return;
-    tlvEclDataWriter writer;
-    ShowSaveResult(writer.WriteDeckSingleFile(path.toStdString(), m_deck.get()), path);
+    ExportTo(kDataFilter,
+             [this](const std::string& path) { return tlvEclDataWriter().WriteDeckSingleFile(path, m_deck.get()); });
 }
 
 void uiDlgDataEditor::OnFileSaveSplit()
@@ -166,33 +170,21 @@ void uiDlgDataEditor::OnFileClose()
 
 void uiDlgDataEditor::OnExportFracture()
 {
-    if (RefuseWithoutDeck())
-        return;
-    const QString path = AskExportPath(kIncFilter);
-    if (path.isEmpty())
-        return;
-    tlvEclDataWriter writer;
-    ShowSaveResult(writer.ExportFractureMultipliers(path.toStdString(), m_deck.get()), path);
+    ExportTo(kIncFilter, [this](const std::string& path) {
+        return tlvEclDataWriter().ExportFractureMultipliers(path, m_deck.get());
+    });
 }
 
 void uiDlgDataEditor::OnExportWellCells()
 {
-    if (RefuseWithoutDeck())
-        return;
-    const QString path = AskExportPath(kTxtFilter);
-    if (path.isEmpty())
-        return;
-    tlvEclDataWriter writer;
-    ShowSaveResult(writer.ExportWellConnectionCells(path.toStdString(), m_deck.get()), path);
+    ExportTo(kTxtFilter, [this](const std::string& path) {
+        return tlvEclDataWriter().ExportWellConnectionCells(path, m_deck.get());
+    });
 }
 
 void uiDlgDataEditor::OnExportWtemp()
 {
-    if (RefuseWithoutDeck())
-        return;
-    const QString path = AskExportPath(kIncFilter);
-    if (path.isEmpty())
-        return;
-    tlvEclDataWriter writer;
-    ShowSaveResult(writer.ExportInjectionTemperature(path.toStdString(), m_deck.get(), 0), path);
+    ExportTo(kIncFilter, [this](const std::string& path) {
+        return tlvEclDataWriter().ExportInjectionTemperature(path, m_deck.get(), 0);
+    });
 }

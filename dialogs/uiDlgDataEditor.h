@@ -149,6 +149,8 @@ private:
     // Writes the open deck and shows the save messages; false when the writer failed.
     bool SaveOpenDeck();
     QString AskExportPath(const QString& filter);
+    // Asks a path with the filter and shows the writer's result; nothing without an open deck.
+    void ExportTo(const QString& filter, const std::function<int(const std::string&)>& write);
     void ShowSaveResult(int code, const QString& path);
     void OnFileOpen();
     void OnFileReopen();
