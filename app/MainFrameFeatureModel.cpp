@@ -140,6 +140,14 @@ std::vector<st_voronoi_cell> TopLayerCells(const tlvEclDatafile& model)
     return cells;
 }
 
+// A model that has its Voronoi cells is rebuilt only when the user agrees to lose them.
+bool RebuildConfirmed(const tlvEclDatafile& model)
+{
+    return model.m_voronoi.IsEmpty() ||
+           platform::MessageBox(Utf8("已有特征参数模型数据，重新创建会覆盖之前创建的数据？"), QString(),
+                                platform::Buttons::OkCancel) == platform::Answer::Ok;
+}
+
 } // namespace
 
 tlvEclDatafile* CMainFrame::FindSelectedFeatureModel(int* modelId)
@@ -338,9 +346,7 @@ void CMainFrame::RegisterFeatureModelCommands()
         tlvEclDatafile* model = FindSelectedFeatureModel();
         if (!model)
             return;
-        if (!model->m_voronoi.IsEmpty() &&
-            platform::MessageBox(Utf8("已有特征参数模型数据，重新创建会覆盖之前创建的数据？"), QString(),
-                                 platform::Buttons::OkCancel) != platform::Answer::Ok)
+        if (!RebuildConfirmed(*model))
             return;
         tlvFeaturePointOptions options;
         options.hwellCount = m_optSettings.get("hwell.count", 0);
@@ -375,9 +381,7 @@ void CMainFrame::RegisterFeatureModelCommands()
         tlvEclDatafile* model = FindSelectedFeatureModel();
         if (!model)
             return;
-        if (!model->m_voronoi.IsEmpty() &&
-            platform::MessageBox(Utf8("已有特征参数模型数据，重新创建会覆盖之前创建的数据？"), QString(),
-                                 platform::Buttons::OkCancel) != platform::Answer::Ok)
+        if (!RebuildConfirmed(*model))
             return;
         const int code = model->m_voronoi.Build(model->m_featurePoints);
         if (code != 0) {
