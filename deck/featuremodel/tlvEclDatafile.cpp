@@ -108,6 +108,15 @@ void ReadWellTables(const tlvEclKeywordFile& deck, std::size_t first, const std:
     }
 }
 
+// The model takes the tables once they are read whole.
+void TakeWellTables(WellTables& tables, tlvEclDatafile& model)
+{
+    model.m_completionCells = std::move(tables.completions);
+    model.m_headCells = std::move(tables.heads);
+    model.m_wellHeads = std::move(tables.wellHeads);
+    model.m_compdatCount = tables.compdatCount;
+}
+
 } // namespace
 
 tlvEclDatafile::tlvEclDatafile()
@@ -226,10 +235,7 @@ int tlvEclDatafile::LoadModel()
         FindOrAddProperty(m_doubleProps, "NTG", n) = std::move(*ntg);
     ComputeCellCentres();
     ComputeBulkVolumes();
-    m_completionCells = std::move(wells.completions);
-    m_headCells = std::move(wells.heads);
-    m_wellHeads = std::move(wells.wellHeads);
-    m_compdatCount = wells.compdatCount;
+    TakeWellTables(wells, *this);
     return 0;
 }
 
@@ -241,10 +247,7 @@ int tlvEclDatafile::ReadWells()
         ReadWellTables(*m_keywords, std::size_t(std::max(from, 0)), m_dims, m_intProps.Find("ACTNUM"), wells, TraceLog());
     if (wells.schedulePos >= 0)
         m_keywordPos[kSlotSchedule] = wells.schedulePos;
-    m_completionCells = std::move(wells.completions);
-    m_headCells = std::move(wells.heads);
-    m_wellHeads = std::move(wells.wellHeads);
-    m_compdatCount = wells.compdatCount;
+    TakeWellTables(wells, *this);
     return 0;
 }
 
