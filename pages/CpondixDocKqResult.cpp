@@ -63,7 +63,7 @@ void CpondixDoc::BuildKqResultMap(int caseId, const std::string& name, int prope
     SetTitle(name);
     const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
     if (model)
-        SelectModel(caseId);
+        ActivateCase(caseId);
     std::vector<int> dims;
     GetGridDimensions(model, dims);
     dims.resize(3, 0);
@@ -192,7 +192,7 @@ void CpondixDoc::FillConnectionValues(const std::string& name)
         xs.push_back(cell.x);
         ys.push_back(cell.y);
     }
-    SelectModel(m_modelId);
+    ActivateCase(m_modelId);
     const tlvReservoirModel* model = g_resModelManager->FindModel(m_modelId);
     const std::string date = m_timeSteps[std::size_t(std::clamp(m_curTimeStep, 0, int(m_timeSteps.size()) - 1))];
     const std::vector<float> pressure = RestartArray(model, "PRESSURE", date);
@@ -265,7 +265,7 @@ int CpondixDoc::FillKrigingMap(const std::string& name)
     auto* layer = featurepage::Layer<tlvPlotScatter>(m_canvas, name);
     if (!layer || m_pointProperty.empty() || (m_resultPropertyKind == 2 && m_timeSteps.empty()))
         return 0;
-    SelectModel(m_modelId);
+    ActivateCase(m_modelId);
     const tlvReservoirModel* model = g_resModelManager->FindModel(m_modelId);
     const std::vector<std::int32_t>* active = GetActiveCellArray(model);
     std::vector<float> values;
