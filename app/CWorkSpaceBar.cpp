@@ -187,21 +187,14 @@ std::unique_ptr<QMenu> CWorkSpaceBar::CreateContextMenu(QTreeWidgetItem* item)
     const bool kqResult = record.kind == "KQMODELPROP" || record.kind == "KQRESULTPROP" || record.kind == "CMPROP";
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QString("menu-%1").arg(kqResult ? IDR_POPUP_SIMTREE_KQ : IDR_POPUP_SIMTREE));
-    auto add = [this, &menu](const char* text, int id, std::function<void()> handler) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
-        action->setData(id);
-        if (handler)
-            connect(action, &QAction::triggered, this, std::move(handler));
-        return action;
-    };
     if (kqResult) {
-        add("显示", ID_SIMTREE_KQSHOW, [this] { OnKqShowHide(1); });
-        add("隐藏", ID_SIMTREE_KQHIDE, [this] { OnKqShowHide(0); });
+        AddMenuCommand(*menu, "显示", ID_SIMTREE_KQSHOW, [this] { OnKqShowHide(1); });
+        AddMenuCommand(*menu, "隐藏", ID_SIMTREE_KQHIDE, [this] { OnKqShowHide(0); });
     } else {
-        add("导出属性...", ID_SIMTREE_EXPORTPROP, nullptr);
-        add("导出网格...", ID_SIMTREE_EXPORTGRID, nullptr);
+        AddMenuCommand(*menu, "导出属性...", ID_SIMTREE_EXPORTPROP, nullptr);
+        AddMenuCommand(*menu, "导出网格...", ID_SIMTREE_EXPORTGRID, nullptr);
         menu->addSeparator();
-        QAction* reload = add("重新加载数据", ID_SIMTREE_RELOAD, [this] { ReloadModelData(); });
+        QAction* reload = AddMenuCommand(*menu, "重新加载数据", ID_SIMTREE_RELOAD, [this] { ReloadModelData(); });
         // A case cannot be read again while a loader fills the case manager.
         CMainFrame* frame = GetMainFrame();
         reload->setEnabled(!frame || !frame->m_loading);

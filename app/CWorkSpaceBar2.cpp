@@ -154,21 +154,14 @@ std::unique_ptr<QMenu> CWorkSpaceBar2::CreateContextMenu(QTreeWidgetItem* item)
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QString("menu-%1").arg(IDR_POPUP_KQTREE));
-    auto add = [this, &menu](const char* text, int id, std::function<void()> handler) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
-        action->setData(id);
-        if (handler)
-            connect(action, &QAction::triggered, this, std::move(handler));
-        return action;
-    };
-    add("导出...", ID_KQTREE_EXPORT, nullptr);
+    AddMenuCommand(*menu, "导出...", ID_KQTREE_EXPORT, nullptr);
     menu->addSeparator();
-    add("导出特征点...", ID_KQTREE_EXPORTPOINTS, [this] { OnExportPoints(); });
+    AddMenuCommand(*menu, "导出特征点...", ID_KQTREE_EXPORTPOINTS, [this] { OnExportPoints(); });
     if (record.kind == "KQROOT")
-        add("导出KQ模型...", ID_KQTREE_EXPORTKQMODEL, [this] { OnExportKqModel(); });
-    add("统计井射孔层...", ID_KQTREE_PERFSTATS, [this] { OnPerfStats(); });
-    add("显示", ID_KQTREE_SHOW, [this] { OnShowHide(1); });
-    add("隐藏", ID_KQTREE_HIDE, [this] { OnShowHide(0); });
+        AddMenuCommand(*menu, "导出KQ模型...", ID_KQTREE_EXPORTKQMODEL, [this] { OnExportKqModel(); });
+    AddMenuCommand(*menu, "统计井射孔层...", ID_KQTREE_PERFSTATS, [this] { OnPerfStats(); });
+    AddMenuCommand(*menu, "显示", ID_KQTREE_SHOW, [this] { OnShowHide(1); });
+    AddMenuCommand(*menu, "隐藏", ID_KQTREE_HIDE, [this] { OnShowHide(0); });
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #include "kit/DockingPane.h"
 
 #include <QMainWindow>
+#include <QMenu>
 
 namespace kit {
 
@@ -33,6 +34,15 @@ void DockingPane::ShowPane(bool show)
     setVisible(show);
     if (show)
         raise();
+}
+
+QAction* DockingPane::AddMenuCommand(QMenu& menu, const char* text, int id, std::function<void()> handler)
+{
+    QAction* action = menu.addAction(QString::fromUtf8(text));
+    action->setData(id);
+    if (handler)
+        connect(action, &QAction::triggered, this, std::move(handler));
+    return action;
 }
 
 } // namespace kit

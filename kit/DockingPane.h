@@ -2,6 +2,11 @@
 
 #include <QDockWidget>
 
+#include <functional>
+
+class QAction;
+class QMenu;
+
 namespace kit {
 
 // A docking pane with a command id (its show/hide command) and a caption. It can float, be
@@ -17,6 +22,10 @@ public:
     // hides a shown one.
     void ToggleVisible();
     void ShowPane(bool show);
+
+protected:
+    // A context-menu command carrying its id; the handler, when there is one, runs on this pane.
+    QAction* AddMenuCommand(QMenu& menu, const char* text, int id, std::function<void()> handler);
 
 private:
     int m_id;
