@@ -15,12 +15,15 @@
 
 namespace {
 
-// The report times of every loaded case, each once, earliest first. The texts are fixed-width
-// "YYYY-MM-DD HH:MM:SS.ssssss", so their order as text is their order in time.
-std::vector<std::string> AllReportTimes()
+// The report times of the page's cases, each once, earliest first: a step that only a case off
+// the page has would show nothing new. The texts are fixed-width "YYYY-MM-DD HH:MM:SS.ssssss",
+// so their order as text is their order in time.
+std::vector<std::string> ProfileReportTimes(const pondix::pdxWellProfileSettings& settings)
 {
+    std::vector<int> ids;
+    settings.m_caseIds.GetKeys(ids);
     std::vector<std::string> times, caseTimes;
-    for (int id : g_resModelManager->GetModelIds()) {
+    for (int id : ids) {
         const tlvReservoirModel* model = g_resModelManager->FindModel(id);
         if (!model)
             continue;
@@ -64,7 +67,7 @@ void CMainFrame::OnBtnPlotWellProfile()
     CpondixDoc* document = created.get();
     document->m_plotType = PT_WELLPROFILE;
     document->m_wellProfile->CopyFrom(settings);
-    document->m_timeSteps = AllReportTimes();
+    document->m_timeSteps = ProfileReportTimes(settings);
     document->m_curTimeStep = 0;
     if (!OpenPlotWindow(std::move(created), QString::fromStdString(settings.m_wellName)))
         return;
@@ -92,6 +95,19 @@ void CMainFrame::OnBtnWellProfileSettings()
         return;
     document->m_wellProfile->CopyFrom(working);
     if (working.m_rebuild == 1) {
+        // Other cases bring other times; the shown one stays, or the first after it.
+        const std::string shown = document->m_curTimeStep >= 0 &&
+                                          static_cast<std::size_t>(document->m_curTimeStep) < document->m_timeSteps.size()
+                                      ? document->m_timeSteps[static_cast<std::size_t>(document->m_curTimeStep)]
+                                      : std::string();
+        document->m_timeSteps = ProfileReportTimes(working);
+        const auto at = std::lower_bound(document->m_timeSteps.begin(), document->m_timeSteps.end(), shown);
+        document->m_curTimeStep =
+            document->m_timeSteps.empty()
+                ? 0
+                : static_cast<int>(std::min<std::ptrdiff_t>(at - document->m_timeSteps.begin(),
+                                                            std::ptrdiff_t(document->m_timeSteps.size()) - 1));
+        FillTimeStepCombo(document, document->m_curTimeStep);
         document->m_canvas.RemoveAllViewports();
         document->BuildWellProfile(1);
     } else {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +224,10 @@ public:
     talven::utils::tlvIdVector<std::string, std::string> m_wellNames;
     int m_plotColumns = 2;
     std::shared_ptr<pondix::pdxWellProfileSettings> m_wellProfile;
+    // The well the profile's lines show and, per case id, the report time of their data: a case
+    // without the shown step keeps the lines of an earlier one, and its legend says which.
+    std::string m_profileWell;
+    std::map<int, std::string> m_profileTimes;
     int m_alongHole = 0;
     unsigned char m_lockZoomH = 0;
     unsigned char m_lockZoomV = 0;

@@ -117,10 +117,11 @@ std::string LineName(int caseId, const std::string& key)
     return std::to_string(caseId) + "#" + key;
 }
 
-// A new line of a column: no axis sides but the first line's depth axis (left) and each
-// column's first horizontal axis (top); further lines follow the column's first line.
+// A new line of a column: no axis sides but the depth axis (left) of the first column's first
+// line and each column's first horizontal axis (top); further lines follow the column's first
+// line, also when that one was drawn at an earlier time.
 void SetUpNewLine(tlvPlotLine& line, tlvViewport& viewport, const std::string& name, const std::string& caseName,
-                  bool firstOfBuild)
+                  bool firstColumn)
 {
     for (int bit = 0; bit < 4; ++bit) {
         line.XAxis().SetSideFlag(bit, false);
@@ -133,11 +134,10 @@ void SetUpNewLine(tlvPlotLine& line, tlvViewport& viewport, const std::string& n
     line.XAxis().m_tickCount = 2;
     line.m_legend.m_visible = true;
     line.m_legend.SetName(caseName);
-    if (firstOfBuild) {
-        line.YAxis().SetSideFlag(2, true);
+    if (viewport.GetPlotObjectCount() == 1) {
         line.XAxis().SetSideFlag(0, true);
-    } else if (viewport.GetPlotObjectCount() == 1) {
-        line.XAxis().SetSideFlag(0, true);
+        if (firstColumn)
+            line.YAxis().SetSideFlag(2, true);
     } else {
         line.LinkToMaster(*viewport.GetPlotObject(0));
     }
@@ -165,16 +165,32 @@ void CpondixDoc::BuildWellProfile(int fit)
         double xMax = 0, xMin = 0, yMax = 0, yMin = 0;
     };
     std::vector<ColumnRange> ranges(n);
-    int lineCounter = 0;
     int ordinal = 0;
+    // Lines drawn for another well say nothing of this one: they are not kept.
+    const bool sameWell = m_profileWell == settings.m_wellName;
+    if (!sameWell)
+        m_profileTimes.clear();
+    m_profileWell = settings.m_wellName;
+    bool anyHasStep = false, anyHasWell = false;
     std::vector<ProfileCell> cells;
+    std::vector<std::string> caseTimes;
     for (int caseId : caseIds) {
         ++ordinal;
         // A case that is not loaded (any more) is skipped, never read from another case.
         const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
         if (!model)
             continue;
+        model->GetTimeTexts(caseTimes);
+        anyHasStep = anyHasStep || std::find(caseTimes.begin(), caseTimes.end(), time) != caseTimes.end();
         const bool hasWell = CollectProfileCells(*model, settings.m_wellName, time, cells);
+        anyHasWell = anyHasWell || hasWell;
+        if (hasWell)
+            m_profileTimes[caseId] = time;
+        const auto shown = m_profileTimes.find(caseId);
+        // A case without the well at this time keeps the lines of the time its data is from.
+        const std::string legend = shown == m_profileTimes.end() || shown->second == time
+                                       ? model->GetName()
+                                       : model->GetName() + " (" + shown->second.substr(0, 10) + ")";
         const std::uint32_t colour = CurvePaletteColor(ordinal - 1);
         std::vector<double> depths;
         std::vector<std::string> labels;
@@ -189,15 +205,17 @@ void CpondixDoc::BuildWellProfile(int fit)
             const std::string name = LineName(caseId, keys[k]);
             auto* line = dynamic_cast<tlvPlotLine*>(viewport->FindPlotObjectByName(name));
             if (!hasWell) {
-                // The case has no such well at this time: its lines show nothing.
-                if (line)
+                // Kept data still takes part in the column's common ranges below.
+                if (line && !sameWell)
                     line->SetLabeledData({}, {}, {});
-                continue;
-            }
-            const std::vector<double> values = ParameterValues(*model, keys[k], time, cells);
-            ++lineCounter;
-            if (line) {
-                line->SetLabeledData(values, depths, labels);
+                if (!line || line->GetPointCount() == 0)
+                    continue;
+                line->m_legend.SetName(legend);
+                if (fit)
+                    line->FitToData();
+            } else if (line) {
+                line->SetLabeledData(ParameterValues(*model, keys[k], time, cells), depths, labels);
+                line->m_legend.SetName(legend);
                 if (fit)
                     line->FitToData();
             } else {
@@ -205,10 +223,10 @@ void CpondixDoc::BuildWellProfile(int fit)
                 if (!line)
                     continue;
                 line->m_name = name;
-                line->SetLabeledData(values, depths, labels);
+                line->SetLabeledData(ParameterValues(*model, keys[k], time, cells), depths, labels);
                 const std::size_t colon = keys[k].find(':');
                 SetUpNewLine(*line, *viewport, colon == std::string::npos ? keys[k] : keys[k].substr(colon + 1),
-                             model->GetName(), lineCounter == 1);
+                             model->GetName(), k == 0);
             }
             // Markers and line in the case's colour, so every case reads apart.
             tlvPointStyle marker;
@@ -257,7 +275,12 @@ void CpondixDoc::BuildWellProfile(int fit)
     }
 
     if (tlvViewport* first = m_canvas.GetViewport(0)) {
-        const std::string text = settings.m_wellName + " (" + time + ")";
+        // The page says when nothing on it is from the shown time.
+        std::string text = settings.m_wellName + " (" + time + ")";
+        if (!anyHasStep)
+            text += "：所选算例均无此时间步";
+        else if (!anyHasWell)
+            text += "：所选算例此时均无此井";
         if (auto* annotation = first->FindAnnotation(kAnnotationId))
             annotation->m_text = text;
         else

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using talven::canvas::tlvPlotAxis2D;
 using talven::canvas::tlvPlotLine;
 
 namespace {
@@ -129,17 +130,22 @@ TEST_F(WellProfileRoadTest, AProfilePageFromTheRibbonComparesTwoCasesAndFollowsI
     EXPECT_LT(page->m_canvas.GetViewport(0)->m_left, page->m_canvas.GetViewport(1)->m_left);
     EXPECT_LT(page->m_canvas.GetViewport(1)->m_left, page->m_canvas.GetViewport(2)->m_left);
     EXPECT_EQ(page->m_canvas.GetViewport(0)->m_top, page->m_canvas.GetViewport(2)->m_top);
-    using talven::canvas::tlvPlotAxis2D;
     EXPECT_TRUE(early->YAxis().HasSide(tlvPlotAxis2D::SIDE_LEFT));
     EXPECT_FALSE(Line(*page, 1, std::to_string(m_early) + "#X:PRESSURE")->YAxis().HasSide(tlvPlotAxis2D::SIDE_LEFT));
 
-    // The last step belongs to the 2020 case alone: its line appears, the other is emptied.
+    // The last step belongs to the 2020 case alone: its line appears, the other keeps its 2001
+    // data and its legend says so.
     ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_END));
     EXPECT_EQ(page->m_curTimeStep, 13);
     const tlvPlotLine* late = Line(*page, 2, std::to_string(m_late) + "#W:ORAT");
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->m_pointLabels, (std::vector<std::string>{"5,5,1", "5,5,2", "5,5,3"}));
-    EXPECT_EQ(Line(*page, 2, std::to_string(m_early) + "#W:ORAT")->GetPointCount(), 0);
+    tlvPlotLine* kept = Line(*page, 2, std::to_string(m_early) + "#W:ORAT");
+    EXPECT_EQ(kept->m_pointLabels, (std::vector<std::string>{"1,1,1", "1,1,2"}));
+    EXPECT_EQ(kept->m_legend.GetName(),
+              g_resModelManager->FindModel(m_early)->GetName() + " (" + page->m_timeSteps[0].substr(0, 10) + ")");
+    EXPECT_FALSE(kept->YAxis().HasSide(tlvPlotAxis2D::SIDE_LEFT));
+    EXPECT_FALSE(late->YAxis().HasSide(tlvPlotAxis2D::SIDE_LEFT)) << "the column keeps one depth axis";
     ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_BEGIN));
     ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_INC));
     EXPECT_EQ(page->m_curTimeStep, 1);
@@ -191,4 +197,71 @@ TEST_F(WellProfileRoadTest, AProfilePageFromTheRibbonComparesTwoCasesAndFollowsI
     CpondixView* view = GetActivePlotView();
     ASSERT_NE(view, nullptr);
     view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/well-profile-two-cases.png");
+}
+
+// SPE9 on the page and SPE1 loaded beside it: the time combo holds SPE9's steps alone; with SPE1
+// ticked too, at a date SPE9 lacks, SPE9 keeps its lines from its last step.
+TEST_F(WellProfileRoadTest, ACaseWithoutTheShownStepKeepsItsLines)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    AcceptDialogs();
+    const int spe9 = LoadCase(testsupport::SharedDataDir() / "cases" / "spe9" / "SPE9.DATA");
+    const int spe1 = LoadCase(testsupport::SharedDataDir() / "cases" / "spe1" / "SPE1CASE1.DATA");
+    ASSERT_GT(spe9, 0);
+    ASSERT_GT(spe1, spe9);
+    std::vector<std::string> spe9Times, spe1Times;
+    g_resModelManager->FindModel(spe9)->GetTimeTexts(spe9Times);
+    g_resModelManager->FindModel(spe1)->GetTimeTexts(spe1Times);
+
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
+        settings.m_caseList->item(0)->setCheckState(Qt::Checked);
+        settings.m_wellCombo->setCurrentText("PRODU2");
+        Select(*settings.m_availableList, {"G:PERMZ", "G:PORO", "X:PRESSURE"});
+        QTest::mouseClick(settings.m_addButton, Qt::LeftButton);
+        ClickOk(dialog);
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_PLOT_WELLPROFILE));
+    CpondixDoc* page = GetActivePlotDoc();
+    ASSERT_TRUE(page && page->m_plotType == PT_WELLPROFILE);
+    EXPECT_EQ(page->m_timeSteps, spe9Times);
+    EXPECT_EQ(Frame().GetRibbonBar().FindComboBox(IDC_COMBO_TIMESTEP)->GetCount(), int(spe9Times.size()));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_END));
+    const std::string spe9Line = std::to_string(spe9) + "#X:PRESSURE";
+    const std::vector<double> lastPressures = Line(*page, 2, spe9Line)->m_xData;
+    ASSERT_FALSE(lastPressures.empty());
+
+    // SPE1 ticked too: the combo takes its dates, the shown step stays.
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
+        for (int i = 0; i < settings.m_caseList->count(); ++i)
+            settings.m_caseList->item(i)->setCheckState(Qt::Checked);
+        ClickOk(dialog);
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_WELLPROFILE_SETTINGS));
+    EXPECT_GT(page->m_timeSteps.size(), spe9Times.size());
+    EXPECT_EQ(page->m_timeSteps[page->m_curTimeStep], spe9Times.back());
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_END));
+    ASSERT_EQ(page->m_timeSteps[page->m_curTimeStep], spe1Times.back());
+    ASSERT_EQ(page->m_timeSteps[page->m_curTimeStep].substr(0, 10), "2024-12-29");
+
+    for (int column = 0; column < 3; ++column) {
+        const tlvPlotLine* line = page->m_canvas.GetViewport(column)->GetPlotObject(0) ?
+            dynamic_cast<const tlvPlotLine*>(page->m_canvas.GetViewport(column)->GetPlotObject(0)) : nullptr;
+        ASSERT_NE(line, nullptr);
+        EXPECT_GT(line->GetPointCount(), 0) << "column " << column << " keeps SPE9's line";
+        EXPECT_EQ(line->m_legend.GetName(), g_resModelManager->FindModel(spe9)->GetName() + " (" +
+                                                spe9Times.back().substr(0, 10) + ")");
+    }
+    EXPECT_EQ(Line(*page, 2, spe9Line)->m_xData, lastPressures);
+    EXPECT_EQ(Line(*page, 0, std::to_string(spe1) + "#G:PERMZ"), nullptr) << "SPE1 has no PRODU2";
+    const std::string annotation = page->m_canvas.GetViewport(0)->FindAnnotation(1)->m_text;
+    EXPECT_NE(annotation.find("所选算例此时均无此井"), std::string::npos) << annotation;
+
+    CpondixView* view = GetActivePlotView();
+    ASSERT_NE(view, nullptr);
+    view->resize(1600, 1000);
+    view->grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/well-profile-other-dates.png");
 }
