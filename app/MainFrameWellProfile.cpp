@@ -96,17 +96,13 @@ void CMainFrame::OnBtnWellProfileSettings()
     document->m_wellProfile->CopyFrom(working);
     if (working.m_rebuild == 1) {
         // Other cases bring other times; the shown one stays, or the first after it.
-        const std::string shown = document->m_curTimeStep >= 0 &&
-                                          static_cast<std::size_t>(document->m_curTimeStep) < document->m_timeSteps.size()
-                                      ? document->m_timeSteps[static_cast<std::size_t>(document->m_curTimeStep)]
-                                      : std::string();
-        document->m_timeSteps = ProfileReportTimes(working);
-        const auto at = std::lower_bound(document->m_timeSteps.begin(), document->m_timeSteps.end(), shown);
-        document->m_curTimeStep =
-            document->m_timeSteps.empty()
-                ? 0
-                : static_cast<int>(std::min<std::ptrdiff_t>(at - document->m_timeSteps.begin(),
-                                                            std::ptrdiff_t(document->m_timeSteps.size()) - 1));
+        std::vector<std::string>& steps = document->m_timeSteps;
+        const std::size_t current = static_cast<std::size_t>(std::max(document->m_curTimeStep, 0));
+        const std::string shown = current < steps.size() ? steps[current] : std::string();
+        steps = ProfileReportTimes(working);
+        const auto at = std::lower_bound(steps.begin(), steps.end(), shown);
+        document->m_curTimeStep = static_cast<int>(std::min<std::ptrdiff_t>(
+            at - steps.begin(), std::max<std::ptrdiff_t>(std::ptrdiff_t(steps.size()) - 1, 0)));
         FillTimeStepCombo(document, document->m_curTimeStep);
         document->m_canvas.RemoveAllViewports();
         document->BuildWellProfile(1);

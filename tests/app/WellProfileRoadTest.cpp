@@ -248,12 +248,11 @@ TEST_F(WellProfileRoadTest, ACaseWithoutTheShownStepKeepsItsLines)
     ASSERT_EQ(page->m_timeSteps[page->m_curTimeStep].substr(0, 10), "2024-12-29");
 
     for (int column = 0; column < 3; ++column) {
-        const tlvPlotLine* line = page->m_canvas.GetViewport(column)->GetPlotObject(0) ?
-            dynamic_cast<const tlvPlotLine*>(page->m_canvas.GetViewport(column)->GetPlotObject(0)) : nullptr;
+        const auto* line = dynamic_cast<const tlvPlotLine*>(page->m_canvas.GetViewport(column)->GetPlotObject(0));
         ASSERT_NE(line, nullptr);
         EXPECT_GT(line->GetPointCount(), 0) << "column " << column << " keeps SPE9's line";
-        EXPECT_EQ(line->m_legend.GetName(), g_resModelManager->FindModel(spe9)->GetName() + " (" +
-                                                spe9Times.back().substr(0, 10) + ")");
+        EXPECT_EQ(line->m_legend.GetName(),
+                  g_resModelManager->FindModel(spe9)->GetName() + " (" + spe9Times.back().substr(0, 10) + ")");
     }
     EXPECT_EQ(Line(*page, 2, spe9Line)->m_xData, lastPressures);
     EXPECT_EQ(Line(*page, 0, std::to_string(spe1) + "#G:PERMZ"), nullptr) << "SPE1 has no PRODU2";
