@@ -383,7 +383,7 @@ void CMainFrame::RegisterFeatureModelCommands()
             return;
         if (!RebuildConfirmed(*model))
             return;
-        const int code = model->m_voronoi.Build(model->m_featurePoints);
+        const int code = model->BuildVoronoi();
         if (code != 0) {
             platform::MessageBox(Utf8("创建特征模型出错，返回代码(" + std::to_string(code) + ")"));
             return;
@@ -431,13 +431,20 @@ void CMainFrame::RegisterFeatureModelCommands()
             if (report)
                 model->m_reducedGrid->Print(report);
         }
-        const std::vector<int>& map = *model->m_intProps.Find("_MAPREDU");
-        const auto unmapped = std::count(map.begin(), map.end(), -1);
+        const std::vector<std::size_t> unmapped = model->UnmappedActiveCells();
         std::ostringstream summary;
         summary << model->m_deckName << ": " << model->m_reducedGrid->GetCellCount() << "个KQ网格（"
                 << model->m_reducedGrid->m_cellsPerLayer << "×" << model->m_reducedGrid->m_layers << "层），"
-                << unmapped << "个网格不在特征单元内；孔隙体积比 " << model->m_poreVolumeRatio << "，总体积比 "
-                << model->m_bulkVolumeRatio;
+                << unmapped.size() << "个有效网格不在特征单元内";
+        // The first few by (I, J, K); the log lists them all.
+        for (std::size_t n = 0; n < unmapped.size() && n < 5; ++n) {
+            int i = 0, j = 0, k = 0;
+            CellIndexToIJK(model->m_dims[0], model->m_dims[1], model->m_dims[2], int(unmapped[n] + 1), i, j, k);
+            summary << (n == 0 ? "：" : "、") << "(" << i << "," << j << "," << k << ")";
+        }
+        if (unmapped.size() > 5)
+            summary << "等";
+        summary << "；孔隙体积比 " << model->m_poreVolumeRatio << "，总体积比 " << model->m_bulkVolumeRatio;
         Say(summary.str());
         if (CpondixDoc* document = GetActivePlotDoc()) {
             document->SetGridCells("sg", "sg", TopLayerCells(*model));

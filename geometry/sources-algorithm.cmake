@@ -2,6 +2,7 @@
 set(GEOMETRY_ALGORITHM
   voronoiGenerator.cpp
   tlvVoronoi.cpp
+  voronoiLocator.cpp
   KMeans.cpp
   covarSpherical.cpp
   tlvGsKriging.cpp

@@ -64,7 +64,8 @@ struct SegmentBatch {
 
 tlvVoronoi::~tlvVoronoi() = default;
 
-int tlvVoronoi::Build(const std::vector<std::pair<double, double>>& points)
+int tlvVoronoi::Build(const std::vector<std::pair<double, double>>& points,
+                      const std::optional<st_voronoi_box>& enclose)
 {
     if (points.empty())
         return -1;
@@ -82,6 +83,17 @@ int tlvVoronoi::Build(const std::vector<std::pair<double, double>>& points)
         }
         originX = std::floor(originX);
         originY = std::floor(originY);
+        std::array<voronoi_point, 2> box{};
+        if (enclose) {
+            // Rounded outward, so the box holds the whole rectangle after the single-precision
+            // shift.
+            const double xs[2] = {enclose->xMin - originX, enclose->xMax - originX};
+            const double ys[2] = {enclose->yMin - originY, enclose->yMax - originY};
+            if (!std::isfinite(xs[0]) || !std::isfinite(xs[1]) || !std::isfinite(ys[0]) || !std::isfinite(ys[1]))
+                return -1;
+            box[0] = {std::nextafter(float(xs[0]), -INFINITY), std::nextafter(float(ys[0]), -INFINITY)};
+            box[1] = {std::nextafter(float(xs[1]), INFINITY), std::nextafter(float(ys[1]), INFINITY)};
+        }
 
         const int count = int(points.size());
         std::vector<voronoi_point> local(points.size());
@@ -98,7 +110,7 @@ int tlvVoronoi::Build(const std::vector<std::pair<double, double>>& points)
         }
 
         DiagramGuard guard;
-        voronoi_generate(count, local.data(), &guard.diagram);
+        voronoi_generate(count, local.data(), &guard.diagram, enclose ? box.data() : nullptr);
         const voronoi_site* sites = voronoi_get_sites(&guard.diagram);
 
         const std::size_t n = points.size();
@@ -173,6 +185,8 @@ int tlvVoronoi::Build(const std::vector<std::pair<double, double>>& points)
         m_edgeLengths.reset();
         m_halfAreas.reset();
         m_cells = std::move(cells);
+        m_box = {originX + guard.diagram.min.x, originY + guard.diagram.min.y, originX + guard.diagram.max.x,
+                 originY + guard.diagram.max.y};
         return 0;
     } catch (const std::bad_alloc&) {
         return -1;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,11 @@ struct tlvUblasAllocator : std::allocator<T> {
     void destroy(U* p) { p->~U(); }
 };
 
-// Voronoi cells of a set of feature points, clipped to a box 10 units beyond their rounded
-// extent, with the neighbour lists and the shared-edge lengths and triangle areas the feature
-// model reads. Every table is indexed by input position; a point that repeats an earlier one
-// keeps its centre but gets no cell.
+// Voronoi cells of a set of feature points, clipped to a box 10 units beyond the rounded extent
+// of the points and of a rectangle the caller may name (the grid the cells must cover), with
+// the neighbour lists and the shared-edge lengths and triangle areas the feature model reads.
+// Every table is indexed by input position; a point that repeats an earlier one keeps its
+// centre but gets no cell.
 class tlvVoronoi {
 public:
     using SparseMatrix = boost::numeric::ublas::coordinate_matrix<
@@ -46,8 +48,10 @@ public:
     virtual ~tlvVoronoi();
 
     // 0 on success; -1 for an empty list, a coordinate that is not a finite number, or memory
-    // that cannot be had; on -1 the previous cells stay.
-    int Build(const std::vector<std::pair<double, double>>& points);
+    // that cannot be had; on -1 the previous cells stay. With enclose, the box holds that
+    // rectangle as well as the points.
+    int Build(const std::vector<std::pair<double, double>>& points,
+              const std::optional<st_voronoi_box>& enclose = std::nullopt);
 
     void GetCellCentres(std::vector<double>& xs, std::vector<double>& ys) const;
 
@@ -63,6 +67,8 @@ public:
     const std::shared_ptr<SparseMatrix>& GetEdgeLengths() const;
     const std::shared_ptr<SparseMatrix>& GetHalfAreas() const;
     const std::vector<st_voronoi_cell>& GetCells() const { return m_cells; }
+    // The box the cells are clipped to; all zeros before the first build.
+    const st_voronoi_box& GetBox() const { return m_box; }
 
 private:
     // One boundary segment of a cell that has a neighbour on its other side.
@@ -85,6 +91,7 @@ private:
     mutable std::shared_ptr<SparseMatrix> m_edgeLengths;
     mutable std::shared_ptr<SparseMatrix> m_halfAreas;
     std::vector<st_voronoi_cell> m_cells;
+    st_voronoi_box m_box;
 };
 
 } // namespace talven::geometry

@@ -798,7 +798,7 @@ voronoi_site* voronoi_get_sites(const voronoi_diagram* diagram)
     return diagram->context ? diagram->context->sites : nullptr;
 }
 
-void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* diagram)
+void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* diagram, const voronoi_point* enclose)
 {
     if (diagram->context)
         voronoi_free(diagram);
@@ -870,6 +870,10 @@ void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* d
         mn.y = p.y < mn.y ? p.y : mn.y;
         mx.x = p.x > mx.x ? p.x : mx.x;
         mx.y = p.y > mx.y ? p.y : mx.y;
+    }
+    if (enclose) {
+        mn = {std::min(mn.x, enclose[0].x), std::min(mn.y, enclose[0].y)};
+        mx = {std::max(mx.x, enclose[1].x), std::max(mx.y, enclose[1].y)};
     }
     ctx->box_min = {std::floor(mn.x) - 10.0f, std::floor(mn.y) - 10.0f};
     ctx->box_max = {std::ceil(mx.x) + 10.0f, std::ceil(mx.y) + 10.0f};

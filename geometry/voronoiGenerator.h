@@ -1,9 +1,10 @@
 #pragma once
 
 // Sweep-line Voronoi diagram of planar points in single precision. Every bisector is clipped to
-// a box 10 units beyond the rounded extent of the sites, each cell is closed along that box, and
-// every site ends with its boundary segments ordered counter-clockwise by angle. The generator
-// keeps no state outside the diagram record that the caller passes in.
+// a box 10 units beyond the rounded extent of the sites (and of a rectangle the caller names),
+// each cell is closed along that box, and every site ends with its boundary segments ordered
+// counter-clockwise by angle. The generator keeps no state outside the diagram record that the
+// caller passes in.
 
 namespace talven::geometry {
 
@@ -76,9 +77,12 @@ struct voronoi_diagram {
 };
 
 // Builds the diagram of count points into diagram (zero-filled before its first use); a
-// previous diagram of the same record is freed first. Throws std::bad_alloc when memory runs
-// out, with everything allocated so far still reachable for voronoi_free.
-void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* diagram);
+// previous diagram of the same record is freed first. With enclose (a lower-left and an
+// upper-right corner) the box is made large enough to hold that rectangle too. Throws
+// std::bad_alloc when memory runs out, with everything allocated so far still reachable for
+// voronoi_free.
+void voronoi_generate(int count, const voronoi_point* points, voronoi_diagram* diagram,
+                      const voronoi_point* enclose = nullptr);
 
 // Releases all memory of the diagram and clears its context.
 void voronoi_free(voronoi_diagram* diagram);

@@ -31,6 +31,14 @@ struct st_voronoi_cell {
     std::vector<st_voronoi_segment> edges;
 };
 
+// An axis-aligned rectangle of the plane.
+struct st_voronoi_box {
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+
 // Two neighbouring cells, by input position.
 struct st_voronoi_pair {
     int i = 0;

@@ -1,34 +1,43 @@
-// The mapping of source cells to the Voronoi cells that hold their centres.
+// The Voronoi cells over the active grid and the mapping of source cells to them.
 
 #include "deck/featuremodel/tlvEclDatafile.h"
 
+#include "geometry/voronoiLocator.h"
 #include "results/ResultsApi.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-using Vertices = std::vector<std::pair<double, double>>;
-
-// Strictly inside the closed ring: a point on an edge or a vertex is not.
-bool StrictlyInside(const Vertices& ring, double x, double y)
+bool IsActive(const std::vector<int>* actnum, std::size_t cell)
 {
-    bool inside = false;
-    const std::size_t n = ring.size();
-    for (std::size_t a = 0, b = n - 1; a < n; b = a++) {
-        const double xa = ring[a].first, ya = ring[a].second;
-        const double xb = ring[b].first, yb = ring[b].second;
-        const double cross = (xb - xa) * (y - ya) - (yb - ya) * (x - xa);
-        if (cross == 0 && std::min(xa, xb) <= x && x <= std::max(xa, xb) && std::min(ya, yb) <= y &&
-            y <= std::max(ya, yb))
-            return false;
-        if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa)
-            inside = !inside;
-    }
-    return inside;
+    return !actnum || (cell < actnum->size() && (*actnum)[cell] > 0);
 }
 
 } // namespace
+
+int tlvEclDatafile::BuildVoronoi()
+{
+    // The box must reach every active cell, or the cells outside the feature points' own box
+    // would belong to no Voronoi cell.
+    std::optional<talven::geometry::st_voronoi_box> extent;
+    const std::vector<int>* actnum = m_intProps.Find("ACTNUM");
+    for (std::size_t c = 0; c < m_corners.size() / 24; ++c) {
+        if (!IsActive(actnum, c))
+            continue;
+        for (int k = 0; k < 8; ++k) {
+            const double x = m_corners[24 * c + 3 * k], y = m_corners[24 * c + 3 * k + 1];
+            if (!extent)
+                extent = talven::geometry::st_voronoi_box{x, y, x, y};
+            extent->xMin = std::min(extent->xMin, x);
+            extent->yMin = std::min(extent->yMin, y);
+            extent->xMax = std::max(extent->xMax, x);
+            extent->yMax = std::max(extent->yMax, y);
+        }
+    }
+    return m_voronoi.Build(m_featurePoints, extent);
+}
 
 int tlvEclDatafile::BuildCellMapping()
 {
@@ -39,46 +48,34 @@ int tlvEclDatafile::BuildCellMapping()
     std::fill(map.begin(), map.end(), -1);
 
     const std::vector<talven::geometry::st_voronoi_polygon>& polygons = m_voronoi.GetPolygons();
-    for (std::size_t v = 0; v < polygons.size(); ++v) {
-        const Vertices& ring = polygons[v].vertices;
-        if (ring.empty()) {
+    for (std::size_t v = 0; v < polygons.size(); ++v)
+        if (polygons[v].vertices.empty())
             TraceLog().Write(2, "V cell :" + std::to_string(v) + " has not corners.");
-            continue;
-        }
-        if (ring.size() < 3)
-            continue;
-        // The ring's box passes over most cells at the cost of two comparisons each.
-        double x0 = ring[0].first, x1 = x0, y0 = ring[0].second, y1 = y0;
-        for (const auto& [x, y] : ring) {
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-        for (std::size_t c = 0; c < n && c < m_centres.size(); ++c) {
-            if (map[c] >= 0)
-                continue;
-            const double x = m_centres[c][0], y = m_centres[c][1];
-            if (x <= x0 || x >= x1 || y <= y0 || y >= y1)
-                continue;
-            if (StrictlyInside(ring, x, y))
-                map[c] = int(v);
-        }
-    }
+    talven::geometry::LocateVoronoiCells(m_voronoi, m_centres, map);
 
     TraceLog().Write(2, "Checking Mapping infomation.");
     const int nx = m_dims[0], ny = m_dims[1], nz = m_dims[2];
-    std::size_t missing = 0;
-    for (std::size_t c = 0; c < n; ++c) {
-        if (map[c] != -1)
-            continue;
-        ++missing;
+    const std::vector<std::size_t> missing = UnmappedActiveCells();
+    for (const std::size_t c : missing) {
         int i = 0, j = 0, k = 0;
         CellIndexToIJK(nx, ny, nz, int(c + 1), i, j, k);
         TraceLog().Write(2, "Cell (" + std::to_string(i) + "," + std::to_string(j) + "," + std::to_string(k) +
-                           ") is not in any voro cell.");
+                                ") is not in any voro cell.");
     }
-    if (missing > 0)
-        TraceLog().Write(2, "Total " + std::to_string(missing) + " cells missing mapping info.");
+    if (!missing.empty())
+        TraceLog().Write(2, "Total " + std::to_string(missing.size()) + " cells missing mapping info.");
     return 0;
+}
+
+std::vector<std::size_t> tlvEclDatafile::UnmappedActiveCells() const
+{
+    std::vector<std::size_t> cells;
+    const std::vector<int>* map = m_intProps.Find("_MAPREDU");
+    if (!map)
+        return cells;
+    const std::vector<int>* actnum = m_intProps.Find("ACTNUM");
+    for (std::size_t c = 0; c < map->size(); ++c)
+        if ((*map)[c] < 0 && IsActive(actnum, c))
+            cells.push_back(c);
+    return cells;
 }

@@ -84,8 +84,14 @@ public:
     void ComputeBulkVolumes();
     void DeactivateZeroPoreCells();
 
-    // "_MAPREDU": the Voronoi cell of every source cell's centre, -1 outside all; 0 or -203.
+    // The Voronoi cells of the feature points, over a box that holds every active cell as well
+    // as the points: the build's code (0 or -1).
+    int BuildVoronoi();
+    // "_MAPREDU": the Voronoi cell of every source cell's centre (on a shared edge the lower
+    // cell), -1 beyond the diagram's box; 0 or -203. The log names each active cell left out.
     int BuildCellMapping();
+    // The active cells (0-based) that the last mapping left without a Voronoi cell.
+    std::vector<std::size_t> UnmappedActiveCells() const;
 
     // The reduced grid from the mapping and the layer mapping: 0 or a negative code (nothing
     // replaced then).

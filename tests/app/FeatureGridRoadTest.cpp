@@ -162,7 +162,7 @@ TEST_F(FeatureGridRoad, ResultPagesOfTheExportedSpe9RunShowItsFeatureCellsAndCon
     model.m_keywordBook = Frame().m_keywordBook;
     ASSERT_EQ(model.LoadModel(), 0);
     ASSERT_EQ(ComputeFeaturePoints(model, tlvFeaturePointOptions()), 0);
-    ASSERT_EQ(model.m_voronoi.Build(model.m_featurePoints), 0);
+    ASSERT_EQ(model.BuildVoronoi(), 0);
     for (int k = 1; k <= model.m_dims[2]; ++k)
         model.m_layerMap.push_back(k);
     ASSERT_EQ(model.BuildCellMapping(), 0);

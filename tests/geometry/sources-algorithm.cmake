@@ -1,6 +1,7 @@
 set(GEOMETRY_TESTS_ALGORITHM
   tlvVoronoiTest.cpp
   tlvVoronoiLatticeTest.cpp
+  voronoiLocatorTest.cpp
   KMeansTest.cpp
   tlvGsKrigingTest.cpp
   tlvGContourTest.cpp

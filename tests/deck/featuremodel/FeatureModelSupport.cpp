@@ -65,7 +65,7 @@ int ReduceOnColumns(tlvEclDatafile& model)
 
 int ReduceOnFeaturePoints(tlvEclDatafile& model)
 {
-    if (const int code = model.m_voronoi.Build(model.m_featurePoints); code != 0)
+    if (const int code = model.BuildVoronoi(); code != 0)
         return code;
     model.m_layerMap.clear();
     for (int k = 1; k <= model.m_dims[2]; ++k)

@@ -131,7 +131,7 @@ TEST(FeaturePoints, DistinctPointsFromWellsAndRefusals)
     EXPECT_EQ(model->m_seedCount, model->m_featurePoints.size());
     std::set<std::pair<double, double>> distinct(model->m_featurePoints.begin(), model->m_featurePoints.end());
     EXPECT_EQ(distinct.size(), model->m_featurePoints.size());
-    ASSERT_EQ(model->m_voronoi.Build(model->m_featurePoints), 0);
+    ASSERT_EQ(model->BuildVoronoi(), 0);
     for (const auto& polygon : model->m_voronoi.GetPolygons())
         EXPECT_GE(polygon.vertices.size(), 3u);
 

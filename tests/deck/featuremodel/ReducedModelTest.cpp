@@ -36,7 +36,7 @@ std::unique_ptr<tlvEclDatafile> Reduce(const std::string& text, const std::vecto
     model->m_keywordBook = std::shared_ptr<const tlvEclKeywordFile>(&decktest::Book(), [](const tlvEclKeywordFile*) {});
     EXPECT_EQ(model->LoadModel(), 0);
     model->m_featurePoints = Plane(points);
-    EXPECT_EQ(model->m_voronoi.Build(model->m_featurePoints), 0);
+    EXPECT_EQ(model->BuildVoronoi(), 0);
     for (int k = 1; k <= model->m_dims[2]; ++k)
         model->m_layerMap.push_back(k);
     EXPECT_EQ(model->BuildCellMapping(), 0);
@@ -199,24 +199,41 @@ TEST(Transmissibilities, EdgeCasesOfTheTwoPointFormula)
     }
 }
 
-TEST(CellMapping, CentresOnAnEdgeOrOutsideEveryCellStayUnmapped)
+TEST(CellMapping, EdgesGoToTheLowerCellAndTheBoxReachesEveryActiveCell)
 {
-    auto model = fmtest::ModelFromText(Deck(3, 2, 2, ""));
+    auto model = fmtest::ModelFromText(Deck(3, 2, 2, "ACTNUM\n 2*1 0 9*1 /\n"));
     ASSERT_EQ(model->LoadModel(), 0);
     EXPECT_EQ(model->BuildCellMapping(), 0) << "no diagram: every cell unmapped";
     EXPECT_EQ(*model->m_intProps.Find("_MAPREDU"), std::vector<int>(12, -1));
-    EXPECT_NE(LogText(*model).find("Total 12 cells missing mapping info."), std::string::npos);
+    EXPECT_NE(LogText(*model).find("Total 11 cells missing mapping info."), std::string::npos)
+        << "the inactive cell is not counted";
 
     // The bisector of the first two points runs through the centres of the first column (x = 50).
     model->m_voronoi.Build(Plane({{0, 100}, {100, 100}, {50, -400}, {50, 600}, {500, 100}}));
     ASSERT_EQ(model->BuildCellMapping(), 0);
     const std::vector<int> first = *model->m_intProps.Find("_MAPREDU");
-    EXPECT_EQ(first[0], -1);
+    EXPECT_EQ(first[0], 0) << "on the shared edge: the lower cell";
     EXPECT_EQ(first[1], 1);
-    EXPECT_EQ(first[6], -1);
-    EXPECT_NE(LogText(*model).find("Cell (1,1,2) is not in any voro cell."), std::string::npos) << LogText(*model);
+    EXPECT_EQ(first[6], 0);
+    EXPECT_TRUE(model->UnmappedActiveCells().empty());
     ASSERT_EQ(model->BuildCellMapping(), 0);
     EXPECT_EQ(*model->m_intProps.Find("_MAPREDU"), first) << "a second run gives the same";
+
+    // Points near the first column: their own box ends short of x = 150, the model's reaches
+    // every active cell.
+    model->m_featurePoints = Plane({{20, 50}, {60, 150}});
+    ASSERT_EQ(model->m_voronoi.Build(model->m_featurePoints), 0);
+    ASSERT_EQ(model->BuildCellMapping(), 0);
+    EXPECT_EQ(model->UnmappedActiveCells(), (std::vector<std::size_t>{1, 4, 5, 7, 8, 10, 11}));
+    EXPECT_NE(LogText(*model).find("Cell (2,1,2) is not in any voro cell."), std::string::npos) << LogText(*model);
+    ASSERT_EQ(model->BuildVoronoi(), 0);
+    ASSERT_EQ(model->BuildCellMapping(), 0);
+    EXPECT_TRUE(model->UnmappedActiveCells().empty());
+    const std::vector<int>& map = *model->m_intProps.Find("_MAPREDU");
+    EXPECT_EQ(map[5], 1) << "(3,2,1) is nearer the second point";
+    EXPECT_EQ(map[3], 1);
+    EXPECT_EQ(map[0], 0);
+
     tlvEclDatafile unloaded;
     EXPECT_EQ(unloaded.BuildCellMapping(), -203);
 }

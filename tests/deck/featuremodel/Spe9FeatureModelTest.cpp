@@ -58,7 +58,7 @@ std::vector<double> FlowReference(const std::filesystem::path& folder)
 
 } // namespace
 
-TEST(Spe9FeatureModel, DefaultFeaturePointsAreDistinctAndEveryCellHasAnOutline)
+TEST(Spe9FeatureModel, DefaultFeaturePointsAreDistinctAndEveryActiveCellHasAVoronoiCell)
 {
     auto model = fmtest::ModelFromFixture("spe9cp", "SPE9CP.DATA");
     ASSERT_EQ(model->LoadModel(), 0);
@@ -67,10 +67,18 @@ TEST(Spe9FeatureModel, DefaultFeaturePointsAreDistinctAndEveryCellHasAnOutline)
     ASSERT_EQ(ComputeFeaturePoints(*model, tlvFeaturePointOptions()), 0);
     const auto& points = model->m_featurePoints;
     EXPECT_EQ((std::set<std::pair<double, double>>(points.begin(), points.end()).size()), points.size());
-    ASSERT_EQ(model->m_voronoi.Build(points), 0);
+    ASSERT_EQ(model->BuildVoronoi(), 0);
     ASSERT_EQ(model->m_voronoi.GetPolygons().size(), points.size());
     for (const auto& polygon : model->m_voronoi.GetPolygons())
         EXPECT_GE(polygon.vertices.size(), 3u);
+
+    // The columns beyond the outermost wells, and those whose centres lie on an edge between
+    // two feature points, belong to a cell too.
+    ASSERT_EQ(model->BuildCellMapping(), 0);
+    EXPECT_TRUE(model->UnmappedActiveCells().empty()) << model->UnmappedActiveCells().size() << " unmapped";
+    const std::vector<int>& map = *model->m_intProps.Find("_MAPREDU");
+    for (std::size_t c = 600; c < map.size(); ++c)
+        ASSERT_EQ(map[c], map[c % 600]) << "a column maps as a whole, cell " << c;
 }
 
 TEST(Spe9FeatureModel, GeometryAndTransmissibilitiesEqualTheSimulatorsOnTheSameGrid)
