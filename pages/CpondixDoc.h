@@ -3,8 +3,9 @@
 #include "canvas/tlvCanvas2D.h"
 #include "geometry/voronoiRecords.h"
 #include "pages/PlotType.h"
-#include "results/tlvStreamLineTrace.h"
+#include "pages/pdxCellCorners.h"
 #include "pages/pdxCurveSource.h"
+#include "results/tlvStreamLineTrace.h"
 #include "util/tlvIdPtrVector.h"
 #include "util/tlvIdVector.h"
 
@@ -176,7 +177,8 @@ public:
     talven::canvas::tlvCanvas2D m_canvas;
     std::shared_ptr<talven::canvas::tlvCanvasRendererGDIPlus> m_renderer;
     int m_plotType = PT_NONE;
-    std::vector<double> m_cellCorners;
+    // The corners of the case's cells, shared with the case, not copied.
+    pdxCellCorners m_cellCorners;
     std::vector<float> m_cellValues;
     std::vector<int> m_cellValueIndex;
     float m_valueMax = 0.0f;

@@ -29,25 +29,25 @@ constexpr std::uint32_t kLightGrey = 0xffd8d8d8;
 constexpr std::uint32_t kBlue = 0xffff0000;
 constexpr std::uint32_t kRed = 0xff0000ff;
 
-// Corner c (0-7) of cell g: x, y, z at 24·g + 3·c.
-const double* Corner(const std::vector<double>& corners, size_t cell, int c)
+// The vertical coordinate of a corner: y seen from the top (vertical 1), z from the front (2).
+double Vertical(const tlvPoint3f& corner, int vertical)
 {
-    return &corners[24 * cell + 3 * static_cast<size_t>(c)];
+    return vertical == 1 ? corner.y : corner.z;
 }
 
-// The centre and edges of a face given by four corners in ring order; axis 1 or 2 of each corner
-// is the vertical coordinate (y from the top, z from the front).
-st_voronoi_cell FacePolygon(const std::vector<double>& corners, size_t cell, const int (&ring)[4], int vertical)
+// The centre and edges of a face given by four corners in ring order, in double precision.
+st_voronoi_cell FacePolygon(const pdxCellCorners& corners, size_t cell, const int (&ring)[4], int vertical)
 {
     st_voronoi_cell polygon;
     for (int c : ring) {
-        polygon.x += Corner(corners, cell, c)[0] / 4.0;
-        polygon.y += Corner(corners, cell, c)[vertical] / 4.0;
+        polygon.x += double(corners.Corner(cell, c).x) / 4.0;
+        polygon.y += Vertical(corners.Corner(cell, c), vertical) / 4.0;
     }
+    polygon.edges.reserve(4);
     for (int e = 0; e < 4; ++e) {
-        const double* a = Corner(corners, cell, ring[e]);
-        const double* b = Corner(corners, cell, ring[(e + 1) % 4]);
-        polygon.edges.push_back({a[0], a[vertical], b[0], b[vertical]});
+        const tlvPoint3f& a = corners.Corner(cell, ring[e]);
+        const tlvPoint3f& b = corners.Corner(cell, ring[(e + 1) % 4]);
+        polygon.edges.push_back({a.x, Vertical(a, vertical), b.x, Vertical(b, vertical)});
     }
     return polygon;
 }
@@ -69,9 +69,9 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     m_propertyKind = propertyKind;
     SetTitle(propertyName);
 
-    m_cellCorners.clear();
-    if (model->m_geologicalModel)
-        model->m_geologicalModel->GetCellPointCoordinates(m_cellCorners);
+    m_cellCorners.Clear();
+    if (model->m_geologicalModel && model->m_geologicalModel->m_gridGeometry)
+        m_cellCorners = pdxCellCorners(model->m_geologicalModel->m_gridGeometry->m_cells);
 
     std::vector<int> dims;
     GetGridDimensions(model, dims);
@@ -253,7 +253,7 @@ void CpondixDoc::BuildCellPolygons(std::vector<st_voronoi_cell>& cells) const
         const size_t v = static_cast<size_t>(m_cellValueIndex[g]);
         return v < m_cellValues.size() ? &m_cellValues[v] : nullptr;
     };
-    const bool haveCorners = m_cellCorners.size() >= 24 * cellCount;
+    const bool haveCorners = m_cellCorners.CellCount() >= cellCount;
 
     // The feature cells are the top view of a layer; a front view shows the grid's own faces.
     if (m_useKqCells && m_viewDirection == 0) {
@@ -274,7 +274,7 @@ void CpondixDoc::BuildCellPolygons(std::vector<st_voronoi_cell>& cells) const
             return;
         for (size_t i = 0; i < nx * ny; ++i) {
             const size_t g = nx * ny * static_cast<size_t>(m_layer - 1) + i;
-            if (const float* value = valueOf(g)) {
+            if (const float* value = valueOf(g); value && m_cellCorners.HasCell(g)) {
                 cells.push_back(FacePolygon(m_cellCorners, g, kTopRing, 1));
                 cells.back().value = *value;
             }
@@ -285,7 +285,7 @@ void CpondixDoc::BuildCellPolygons(std::vector<st_voronoi_cell>& cells) const
         for (size_t k = 0; k < nz; ++k)
             for (size_t i = 0; i < nx; ++i) {
                 const size_t g = k * nx * ny + static_cast<size_t>(m_layer - 1) * nx + i;
-                if (const float* value = valueOf(g)) {
+                if (const float* value = valueOf(g); value && m_cellCorners.HasCell(g)) {
                     cells.push_back(FacePolygon(m_cellCorners, g, kFrontRing, 2));
                     cells.back().value = *value;
                 }
@@ -329,7 +329,7 @@ void CpondixDoc::AddWellTracks(tlvPlotShapeContainer* container, std::vector<std
             bool inSlice = false;
             if (m_viewDirection == 1) {
                 inSlice = j == m_layer;
-                if (m_cellCorners.size() >= 24 * (g + 1)) {
+                if (m_cellCorners.HasCell(g)) {
                     const st_voronoi_cell face = FacePolygon(m_cellCorners, g, kFrontRing, 2);
                     x = face.x, y = face.y;
                 } else {
@@ -343,7 +343,7 @@ void CpondixDoc::AddWellTracks(tlvPlotShapeContainer* container, std::vector<std
                     if (columnCell >= m_kqCells.size())
                         continue;
                     x = m_kqCells[columnCell].x, y = m_kqCells[columnCell].y;
-                } else if (m_cellCorners.size() >= 24 * (g + 1)) {
+                } else if (m_cellCorners.HasCell(g)) {
                     const st_voronoi_cell face = FacePolygon(m_cellCorners, g, kTopRing, 1);
                     x = face.x, y = face.y;
                 } else {

@@ -49,7 +49,7 @@ TEST_F(GridMapPage, BuildsOneViewportWithTheLayerCellsAndTheWellTracks)
     EXPECT_EQ(doc.m_canvas.m_height, 600);
     ASSERT_EQ(doc.m_canvas.GetViewportCount(), 1);
     EXPECT_EQ(doc.m_nx * doc.m_ny * doc.m_nz, 12);
-    EXPECT_EQ(doc.m_cellCorners.size(), 12u * 24u);
+    EXPECT_EQ(doc.m_cellCorners.CellCount(), 12u);
     EXPECT_EQ(doc.m_timeSteps.size(), 3u);
 
     const tlvPlotGrid2D& grid = Grid(doc);
