@@ -30,19 +30,33 @@ const std::vector<int>& CellFaceTable()
     return faces;
 }
 
-double HexahedronVolume(const std::array<double, 3>& centre, const std::array<std::array<double, 3>, 8>& corners)
+double HexahedronVolume(const std::array<std::array<double, 3>, 8>& corners)
 {
-    const std::vector<int>& faces = CellFaceTable();
-    const tlvVector3<double> p = ToVector(centre);
-    double volume = 0.0;
-    for (std::size_t f = 0; f < faces.size(); f += 4) {
-        const tlvVector3<double> a = p - ToVector(corners[faces[f]]);
-        const tlvVector3<double> b = p - ToVector(corners[faces[f + 1]]);
-        const tlvVector3<double> c = p - ToVector(corners[faces[f + 2]]);
-        const tlvVector3<double> d = p - ToVector(corners[faces[f + 3]]);
-        volume += (std::fabs(c.Dot(a.Cross(b))) + std::fabs(d.Dot(a.Cross(c)))) / 6.0;
+    // Edge vectors: along I (corner pairs 0-1, 2-3, 4-5, 6-7), along J and along K. Taken as
+    // differences, so map coordinates lose no digits.
+    std::array<tlvVector3<double>, 4> alongI, alongJ, alongK;
+    const int i0[4] = {0, 2, 4, 6}, j0[4] = {0, 1, 4, 5}, k0[4] = {0, 1, 2, 3};
+    for (int e = 0; e < 4; ++e) {
+        alongI[e] = ToVector(corners[i0[e] + 1]) - ToVector(corners[i0[e]]);
+        alongJ[e] = ToVector(corners[j0[e] + 2]) - ToVector(corners[j0[e]]);
+        alongK[e] = ToVector(corners[k0[e] + 4]) - ToVector(corners[k0[e]]);
     }
-    return volume;
+    // The four edges of a direction are weighted bilinearly by the other two coordinates.
+    auto blend = [](const std::array<tlvVector3<double>, 4>& edges, double s, double t) {
+        return edges[0] * ((1 - s) * (1 - t)) + edges[1] * (s * (1 - t)) + edges[2] * ((1 - s) * t) +
+               edges[3] * (s * t);
+    };
+    const double g[2] = {0.5 - 0.5 / std::sqrt(3.0), 0.5 + 0.5 / std::sqrt(3.0)};
+    double volume = 0.0;
+    for (double u : g)
+        for (double v : g)
+            for (double w : g) {
+                const tlvVector3<double> du = blend(alongI, v, w);
+                const tlvVector3<double> dv = blend(alongJ, u, w);
+                const tlvVector3<double> dw = blend(alongK, u, v);
+                volume += du.Dot(dv.Cross(dw));
+            }
+    return std::fabs(volume) / 8.0;
 }
 
 int BuildExpandedHull(const std::vector<double>& xs, const std::vector<double>& ys, std::vector<double>& outXs,

@@ -9,10 +9,11 @@ namespace talven::geometry {
 // boundary. Corner bits: 1 the second I position, 2 the second J, 4 the second K.
 const std::vector<int>& CellFaceTable();
 
-// Bulk volume of a hexahedral cell as twelve tetrahedra around the centre point, each face split
-// along its c0-c2 diagonal. Each tetrahedron counts absolute, so a centre outside the cell still
-// gives a non-negative sum.
-double HexahedronVolume(const std::array<double, 3>& centre, const std::array<std::array<double, 3>, 8>& corners);
+// Bulk volume of a corner-point cell: the volume the trilinear map of its eight corners sweeps
+// (each face the bilinear surface through its four corners), as the simulator computes it. The
+// integrand is of degree two in each direction, so the 2 × 2 × 2 Gauss rule is exact. An inverted
+// cell counts positive; a collapsed cell, top on bottom at every pillar, has none.
+double HexahedronVolume(const std::array<std::array<double, 3>, 8>& corners);
 
 // Outline around a point set: its convex hull (clockwise, closed) with every vertex pushed out
 // along its ray from the hull's centroid by ratio × the mean distance of the first ten ring

@@ -27,6 +27,8 @@ double MeanZ(const double* cell, int firstCorner)
 // The top and the thickness of a reduced cell are the means over its source columns of each
 // column's top and summed active thickness. The highest top and lowest bottom over the whole
 // Voronoi cell would turn a thin layer of a dipping reservoir into one as thick as its relief.
+// The sizes are scaled to keep the bulk of the active source cells: inactive padding around a
+// field can hold most of a grid's bulk and none of its reservoir.
 void tlvEclDatafile::BuildReducedGeometry()
 {
     tlvReduGeoGrid& grid = *m_reducedGrid;
@@ -71,8 +73,8 @@ void tlvEclDatafile::BuildReducedGeometry()
     std::vector<double>& dy = FindOrAddProperty(grid.m_doubleProps, "DY", n);
     std::vector<double>& dz = FindOrAddProperty(grid.m_doubleProps, "DZ", n);
     std::vector<double>& tops = FindOrAddProperty(grid.m_doubleProps, "TOPS", n);
-    const double k = m_totalBulkVolume != 0 && grid.m_mappedBulkVolume != 0
-                         ? std::sqrt(std::abs(m_totalBulkVolume / grid.m_mappedBulkVolume))
+    const double k = m_activeBulkVolume != 0 && grid.m_mappedBulkVolume != 0
+                         ? std::sqrt(std::abs(m_activeBulkVolume / grid.m_mappedBulkVolume))
                          : 1.0;
     const std::vector<int>& actinvr = *grid.m_intProps.Find("_ACTINVR");
     const auto& polygons = m_voronoi.GetPolygons();
@@ -87,8 +89,8 @@ void tlvEclDatafile::BuildReducedGeometry()
         dx[r] = dy[r] = std::sqrt(polygons[r % c].area / kPi) * k;
         sum += dx[r] * dy[r] * dz[r];
     }
-    if (sum != 0 && m_totalBulkVolume != 0) {
-        const double f = std::sqrt(std::abs(m_totalBulkVolume / sum));
+    if (sum != 0 && m_activeBulkVolume != 0) {
+        const double f = std::sqrt(std::abs(m_activeBulkVolume / sum));
         if (f != 1.0)
             for (std::size_t r = 0; r < n; ++r)
                 if (dx[r] != 0 && dy[r] != 0) {

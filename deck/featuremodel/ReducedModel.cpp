@@ -293,10 +293,10 @@ void tlvEclDatafile::ReportVolumes()
     for (std::size_t i = 0; sourcePoro && i < sourceBulk.size(); ++i)
         if (actnum[i] > 0)
             sourcePore += sourceBulk[i] * (*sourcePoro)[i] * (ntg ? (*ntg)[i] : 1.0);
-    m_bulkVolumeRatio = m_totalBulkVolume != 0 ? bulk / m_totalBulkVolume : 0.0;
+    m_bulkVolumeRatio = m_activeBulkVolume != 0 ? bulk / m_activeBulkVolume : 0.0;
     m_poreVolumeRatio = sourcePore != 0 ? pore / sourcePore : 0.0;
     std::ostringstream text;
-    text << "Reduced model bulk volume " << bulk << " against the source's " << m_totalBulkVolume << " (ratio "
+    text << "Reduced model bulk volume " << bulk << " against the source's " << m_activeBulkVolume << " (ratio "
          << m_bulkVolumeRatio << "); pore volume " << pore << " against " << sourcePore << " (ratio "
          << m_poreVolumeRatio << ").";
     TraceLog().Write(2, text.str());

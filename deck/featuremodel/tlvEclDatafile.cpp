@@ -3,7 +3,6 @@
 #include "deck/featuremodel/DeckValues.h"
 #include "deck/tlvEclKeywordFile.h"
 #include "deck/tlvEclRecordMultiLine.h"
-#include "geometry/cellVolumeAndHull.h"
 #include "results/ResultsApi.h"
 
 #include <atomic>
@@ -234,7 +233,7 @@ int tlvEclDatafile::LoadModel()
     if (ntg)
         FindOrAddProperty(m_doubleProps, "NTG", n) = std::move(*ntg);
     ComputeCellCentres();
-    ComputeBulkVolumes();
+    ComputeBulkVolumes(coord, zcorn);
     TakeWellTables(wells, *this);
     return 0;
 }
@@ -275,21 +274,6 @@ void tlvEclDatafile::ComputeCellCentres()
                 centre[d] += p[3 * k + d];
         for (double& v : centre)
             v *= 0.125;
-    }
-}
-
-void tlvEclDatafile::ComputeBulkVolumes()
-{
-    const std::size_t cells = m_corners.size() / 24;
-    std::vector<double>& bulk = FindOrAddProperty(m_doubleProps, "BULKV", GetCellCount());
-    m_totalBulkVolume = 0.0;
-    std::array<std::array<double, 3>, 8> corners;
-    for (std::size_t c = 0; c < cells && c < bulk.size(); ++c) {
-        const double* p = m_corners.data() + 24 * c;
-        for (int k = 0; k < 8; ++k)
-            corners[k] = {p[3 * k], p[3 * k + 1], p[3 * k + 2]};
-        bulk[c] = talven::geometry::HexahedronVolume(m_centres[c], corners);
-        m_totalBulkVolume += bulk[c];
     }
 }
 

@@ -81,7 +81,8 @@ public:
     int ReadWells();
     int CollectWellCells();
     void ComputeCellCentres();
-    void ComputeBulkVolumes();
+    // "BULKV" of every cell and m_activeBulkVolume, from COORD and ZCORN in double precision.
+    void ComputeBulkVolumes(const std::vector<double>& coord, const std::vector<double>& zcorn);
     void DeactivateZeroPoreCells();
 
     // The Voronoi cells of the feature points, over a box that holds every active cell as well
@@ -165,7 +166,9 @@ public:
     talven::utils::tlvIdVector<std::string, tlvWellHead> m_wellHeads;
     int m_compdatCount = 0;
     int m_instanceNo = 0;
-    double m_totalBulkVolume = 0.0;
+    // The bulk volume of the active cells: what the reduced model keeps (inactive cells, often
+    // padding around the field, hold none of the reservoir).
+    double m_activeBulkVolume = 0.0;
     std::string m_logFileName = tlvFeatureLog::kFileName;
     // The keyword book the deck was read with: it tells which EQUALS names are region arrays.
     std::shared_ptr<const tlvEclKeywordFile> m_keywordBook;

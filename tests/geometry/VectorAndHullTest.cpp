@@ -63,12 +63,25 @@ TEST(VectorTest, PathFromTurnsStepsAndTurnsTheRunningDirection)
     EXPECT_NEAR(path[3].y, 2.0, 1e-9);
 }
 
-TEST(CellVolumeTest, BoxVolumeIsExactAndNeverNegative)
+TEST(CellVolumeTest, BoxesAreExactAndCollapsedOrInvertedCellsAreNeverNegative)
 {
-    EXPECT_NEAR(HexahedronVolume({0.5, 0.5, 0.5}, Box(1, 1, 1)), 1.0, 1e-12);
-    EXPECT_NEAR(HexahedronVolume({1.0, 1.5, 2.0}, Box(2, 3, 4)), 24.0, 1e-12);
-    // A centre outside the cell over-counts but stays positive.
-    EXPECT_GT(HexahedronVolume({5.0, 5.0, 5.0}, Box(1, 1, 1)), 1.0);
+    EXPECT_NEAR(HexahedronVolume(Box(1, 1, 1)), 1.0, 1e-12);
+    EXPECT_NEAR(HexahedronVolume(Box(2, 3, 4)), 24.0, 1e-12);
+    // Top on bottom at every pillar, on a warped surface: no volume at all.
+    auto flat = Box(100, 100, 0);
+    flat[3][2] = flat[7][2] = 7.0;
+    flat[1][2] = flat[5][2] = -3.0;
+    EXPECT_EQ(HexahedronVolume(flat), 0.0);
+    // Bottom above top counts as much as the cell the right way up.
+    auto inverted = Box(2, 3, 4);
+    for (int c = 0; c < 4; ++c)
+        std::swap(inverted[c], inverted[c + 4]);
+    EXPECT_NEAR(HexahedronVolume(inverted), 24.0, 1e-12);
+    // A wedge pinched along one edge: half the box.
+    auto wedge = Box(2, 3, 4);
+    wedge[5][2] = wedge[1][2];
+    wedge[7][2] = wedge[3][2];
+    EXPECT_NEAR(HexahedronVolume(wedge), 12.0, 1e-12);
     EXPECT_EQ(CellFaceTable().size(), 24u);
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace {
@@ -39,10 +41,42 @@ TEST(LoadModel, GridOnlyDeckGivesActiveCellsAndVolumes)
     const std::vector<double>& bulk = *model->m_doubleProps.Find("BULKV");
     for (double v : bulk)
         EXPECT_NEAR(v, 100.0 * 100.0 * 10.0, 1e-6);
-    EXPECT_NEAR(model->m_totalBulkVolume, 4e5, 1e-6);
+    EXPECT_NEAR(model->m_activeBulkVolume, 4e5, 1e-6);
     EXPECT_EQ(model->m_completionCells.Size(), 0u);
     EXPECT_NEAR(model->m_centres[3][0], 150.0, 1e-9);
     EXPECT_NEAR(model->m_centres[3][2], -1005.0, 1e-9) << "z is the negated depth";
+}
+
+// A grid with slanted pillars, non-planar faces, a fault, collapsed, pinched and inverted cells,
+// in map coordinates: each bulk volume is the simulator's, and collapsed cells have none.
+TEST(LoadModel, BulkVolumesAreTheSimulatorsOnADistortedGrid)
+{
+    auto model = fmtest::ModelFromFixture("cellvol", "CELLVOL.DATA");
+    ASSERT_EQ(model->LoadModel(), 0);
+    std::ifstream in(fmtest::FixtureDeck("cellvol", "CELLVOL_VOLUMES.txt"));
+    std::vector<double> reference;
+    for (double v; in >> v;)
+        reference.push_back(v);
+    const std::vector<double>& bulk = *model->m_doubleProps.Find("BULKV");
+    ASSERT_EQ(reference.size(), bulk.size());
+    const std::vector<int>& actnum = *model->m_intProps.Find("ACTNUM");
+    double worst = 0.0, active = 0.0;
+    std::size_t collapsed = 0;
+    for (std::size_t c = 0; c < bulk.size(); ++c) {
+        if (reference[c] < 1e-6) {
+            // The simulator's own rounding leaves up to 1e-9 ft3 of a collapsed cell.
+            EXPECT_EQ(bulk[c], 0.0) << "cell " << c;
+            ++collapsed;
+        } else {
+            worst = std::max(worst, std::abs(bulk[c] - reference[c]) / reference[c]);
+            EXPECT_NEAR(bulk[c], reference[c], 1e-6 * reference[c]) << "cell " << c;
+        }
+        if (actnum[c] > 0)
+            active += reference[c];
+    }
+    EXPECT_EQ(collapsed, 5u);
+    EXPECT_NEAR(model->m_activeBulkVolume, active, 1e-9 * active) << "inactive cells add none";
+    std::cout << "largest relative difference to the simulator's cell volumes: " << worst << "\n";
 }
 
 TEST(LoadModel, CodesOfDecksItCannotUse)

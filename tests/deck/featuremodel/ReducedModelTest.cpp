@@ -134,7 +134,21 @@ TEST(ReducedModel, GeometryKeepsColumnTopAndThicknessAndTheBulkVolume)
     EXPECT_NEAR(dz[2], 6.0, 1e-9) << "(0 + 4 + 8) / 2 neighbours";
     const std::vector<double>& dx = Reduced(*model, "DX");
     const std::vector<double>& dy = Reduced(*model, "DY");
-    EXPECT_NEAR(dx[0] * dy[0] * dz[0] + dx[1] * dy[1] * dz[1], model->m_totalBulkVolume, 1e-6 * model->m_totalBulkVolume);
+    EXPECT_NEAR(dx[0] * dy[0] * dz[0] + dx[1] * dy[1] * dz[1], model->m_activeBulkVolume,
+                1e-6 * model->m_activeBulkVolume);
+}
+
+TEST(ReducedModel, TheReducedCellsKeepTheActiveBulkOnly)
+{
+    // An inactive column of padding beside two active ones: the reduced cells hold the bulk of
+    // the two, not of all three.
+    auto model = Reduce(Deck(4, 1, 1, "ACTNUM\n 1 1 0 0 /\nPERMX\n 4*100 /\n"), {{50, 50}, {150, 50}, {300, 50}});
+    EXPECT_NEAR(model->m_activeBulkVolume, 2e5, 1e-6);
+    const std::vector<double>& dx = Reduced(*model, "DX");
+    const std::vector<double>& dy = Reduced(*model, "DY");
+    const std::vector<double>& dz = Reduced(*model, "DZ");
+    EXPECT_NEAR(dx[0] * dy[0] * dz[0] + dx[1] * dy[1] * dz[1], 2e5, 1e-6 * 2e5);
+    EXPECT_NEAR(model->m_bulkVolumeRatio, 1.0, 1e-9);
 }
 
 TEST(ReducedModel, RefusesWhatItCannotReduce)
