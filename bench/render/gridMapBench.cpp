@@ -3,7 +3,8 @@
 // QPainter loop that fills the same triangles with the same settings (anti-aliased, solid brush
 // and a 1-pixel pen of the cell's colour, flat caps, miter joins). The second argument distorts
 // the grid so that, as in a corner-point grid of a real field, nearly every cell has a shape of
-// its own on screen.
+// its own on screen. The first draw (a new renderer, as after a zoom) is set beside the
+// cell-by-cell path: small maps of distinct shapes must not draw slower through the fast path.
 
 #include "canvas/render/qtPaintHelpers.h"
 #include "canvas/render/tlvCanvasRendererGDIPlus.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -125,6 +127,39 @@ void BM_GridMapFirstDraw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.grid->m_cells.size()));
 }
 
+// The first draw and the cell-by-cell path in turn, each timed on its own, so that both meet the
+// same load of the machine: the counter first_per_cell_by_cell is their ratio (at most 1).
+void BM_GridMapFirstDrawBesideCellByCell(benchmark::State& state)
+{
+    GridMapScene& scene = Scene(state);
+    QImage window(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    tlvPaintTarget target(window);
+    tlvCanvasRendererGDIPlus cellByCell;
+    cellByCell.BeginBackBuffer(&target, kWidth, kHeight, true);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration first{}, direct{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            tlvCanvasRendererGDIPlus renderer;
+            renderer.BeginBackBuffer(&target, kWidth, kHeight, true);
+            scene.grid->Draw(renderer);
+            benchmark::ClobberMemory();
+        }
+        const Clock::time_point between = Clock::now();
+        scene.grid->DrawCellByCell(cellByCell);
+        benchmark::ClobberMemory();
+        const Clock::time_point end = Clock::now();
+        first += between - start;
+        direct += end - between;
+        state.SetIterationTime(std::chrono::duration<double>(between - start).count());
+    }
+    state.counters["cell_by_cell_ms"] =
+        std::chrono::duration<double, std::milli>(direct).count() / double(state.iterations());
+    state.counters["first_per_cell_by_cell"] =
+        direct.count() > 0 ? std::chrono::duration<double>(first) / std::chrono::duration<double>(direct) : 0.0;
+}
+
 void BM_GridMapPlainQPainter(benchmark::State& state)
 {
     GridMapScene& scene = Scene(state);
@@ -162,6 +197,13 @@ BENCHMARK(BM_GridMap)->Apply(GridMapArguments);
 BENCHMARK(BM_GridMapFirstDraw)->Apply(GridMapArguments);
 BENCHMARK(BM_GridMapCellByCell)->Apply(GridMapArguments);
 BENCHMARK(BM_GridMapPlainQPainter)->Apply(GridMapArguments);
+BENCHMARK(BM_GridMapFirstDrawBesideCellByCell)
+    ->Args({20, 1})
+    ->Args({60, 1})
+    ->Args({150, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace
 

@@ -16,6 +16,14 @@ constexpr int kMaxStampSide = 96;
 constexpr std::size_t kMaxStamps = 16384;
 // A 1-pixel pen reaches half a pixel beyond the corners, anti-aliasing one more.
 constexpr int kStampMargin = 2;
+// Up to this many cells a draw first counts its shapes, so that a shape met once goes straight
+// to the painter: making its stamp costs about a third more than painting the cell. Larger maps
+// have small cells on screen whose shapes repeat, and counting them would cost more than it saves.
+constexpr std::size_t kMaxCountedCells = 65536;
+// Yet one cell in this many may make the stamp of a shape met once, for the redraws that follow
+// (a pan or a repaint meets the same shapes again): a draw costs at most some 2 % more for it,
+// and a map of distinct shapes is all stamps after a few redraws.
+constexpr std::size_t kCellsPerSingleStamp = 16;
 
 // x·a + y·b per byte with a + b = 255, rounded as Qt's raster engine blends a solid fill.
 inline std::uint32_t Interpolate255(std::uint32_t x, std::uint32_t a, std::uint32_t y, std::uint32_t b)
@@ -212,6 +220,38 @@ void tlvCellStampPainter::WriteStamp(QImage& image, const Stamp& stamp, int cent
     }
 }
 
+bool tlvCellStampPainter::CountShapes(const tlvScreenCells& cells)
+{
+    m_cellShapes.clear();
+    m_drawnShapes.clear();
+    if (cells.Count() > kMaxCountedCells)
+        return false;
+    m_cellShapes.resize(cells.Count(), 0);
+    for (std::size_t c = 0; c < cells.Count(); ++c) {
+        const std::size_t count = cells.starts[c + 1] - cells.starts[c];
+        if (count < 6 || (cells.colours[c] >> 24) != 0xff)
+            continue;
+        m_cellShapes[c] = ShapeHash(cells.coords.data() + cells.starts[c], count);
+        m_drawnShapes.push_back(m_cellShapes[c]);
+    }
+    std::sort(m_drawnShapes.begin(), m_drawnShapes.end());
+    return true;
+}
+
+bool tlvCellStampPainter::StampPays(std::size_t cell, std::size_t& singleStamps) const
+{
+    const std::uint64_t shape = m_cellShapes[cell];
+    if (m_stampByHash.count(shape) != 0)
+        return true;
+    const auto [first, last] = std::equal_range(m_drawnShapes.begin(), m_drawnShapes.end(), shape);
+    if (last - first >= 2)
+        return true;
+    if (singleStamps == 0)
+        return false;
+    --singleStamps;
+    return true;
+}
+
 void tlvCellStampPainter::Fill(QPainter& painter, QImage& image, const QRegion& clip,
                                const tlvScreenCells& cells)
 {
@@ -219,6 +259,8 @@ void tlvCellStampPainter::Fill(QPainter& painter, QImage& image, const QRegion& 
     if (m_clipBox.isEmpty())
         return;
     image.bits(); // detach once, before the first write
+    const bool counted = CountShapes(cells);
+    std::size_t singleStamps = cells.Count() / kCellsPerSingleStamp;
     bool lookSet = false;
     std::uint32_t look = 0;
     for (std::size_t c = 0; c < cells.Count(); ++c) {
@@ -227,13 +269,14 @@ void tlvCellStampPainter::Fill(QPainter& painter, QImage& image, const QRegion& 
         const std::uint32_t colour = cells.colours[c];
         if (count < 6 || (colour >> 24) == 0)
             continue;
-        if ((colour >> 24) == 0xff) {
+        if ((colour >> 24) == 0xff && (!counted || StampPays(c, singleStamps))) {
             if (const Stamp* stamp = FindStamp(numbers, count)) {
                 WriteStamp(image, *stamp, numbers[0], numbers[1], ToQtArgb(colour));
                 continue;
             }
         }
-        // Translucent colours blend per triangle, and large cells are cheaper drawn directly.
+        // Translucent colours blend per triangle; large cells and shapes met once are cheaper
+        // drawn directly.
         if (!lookSet || look != colour) {
             SetCellLook(painter, colour);
             look = colour;

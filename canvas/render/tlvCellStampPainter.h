@@ -21,7 +21,8 @@ namespace talven::canvas {
 // coverage stamp that is then written for each cell of that shape, in the cell's colour. Cells of
 // a regular grid come in a handful of shapes, so a redraw costs little more than the pixel
 // writes. Cells that a stamp cannot reproduce (translucent colours, cells larger than a stamp)
-// go through the painter. Stamps are kept between calls.
+// or whose shape a small draw meets only once (but for a few, stamped for the next draw) go
+// through the painter. Stamps are kept between calls.
 class tlvCellStampPainter {
 public:
     // Draws the cells on image, which painter paints on, within clip (in image pixels).
@@ -49,10 +50,19 @@ private:
     void WriteStamp(QImage& image, const Stamp& stamp, int centreX, int centreY,
                     std::uint32_t premultiplied) const;
     void PrepareClip(const QImage& image, const QRegion& clip);
+    // The shape of every opaque cell of a draw that is small enough to count them, and the
+    // shapes sorted; false, with nothing counted, for larger draws.
+    bool CountShapes(const tlvScreenCells& cells);
+    // Whether the counted cell's shape has a stamp already or comes more than once in the draw;
+    // else whether one of the draw's singleStamps is left for it (and takes it).
+    bool StampPays(std::size_t cell, std::size_t& singleStamps) const;
 
     std::unordered_map<std::uint64_t, std::size_t> m_stampByHash;
     std::vector<Stamp> m_stamps;
     std::vector<int> m_keys;
+    // Per cell of the current draw its shape hash, and those hashes sorted (see CountShapes).
+    std::vector<std::uint64_t> m_cellShapes;
+    std::vector<std::uint64_t> m_drawnShapes;
     // The stamps of the last few cells, latest first; indices past the end are unused.
     std::array<std::size_t, 4> m_recentStamps{SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     // Where stamps may write: a box, and for clips that are not one rectangle a mask of it.

@@ -147,6 +147,16 @@ void ExpectSamePicture(Scene& scene, const std::string& name)
     EXPECT_GE(c.within8, 0.995) << name << ": within 2 levels " << c.within2 << ", largest " << c.largest;
     std::cout << name << ": " << 100 * c.within8 << " % within 8 levels, " << 100 * c.within2
               << " % within 2, largest difference " << c.largest << "\n";
+
+    // A redraw stamps shapes that the first draw painted directly; it looks the same. (Cell labels
+    // are left out: text drawn a second time by one painter is anti-aliased a little otherwise.)
+    if (scene.grid->m_labelStyle.m_visible)
+        return;
+    PaintWhite(fast.renderer);
+    scene.viewport.Draw(fast.renderer);
+    const Comparison again = Compare(*fast.renderer.GetBackBufferImage(), b);
+    EXPECT_GE(again.within8, 0.995) << name << " redrawn: within 2 levels " << again.within2 << ", largest "
+                                    << again.largest;
 }
 
 } // namespace
