@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <unordered_set>
 
 using talven::canvas::tlvPlotAxis2D;
 using talven::canvas::tlvPlotLine;
@@ -157,6 +158,11 @@ int CpondixDoc::BuildLinePlot(const std::vector<tlvTreeItemData>& items, int mod
         if (m_canvas.GetViewport(v) == target)
             targetIndex = v;
 
+    std::unordered_set<int> listedCases;
+    std::unordered_set<std::string> listedWells;
+    for (size_t w = 0; w < m_wellNames.Size(); ++w)
+        listedWells.insert(m_wellNames.KeyAt(w));
+
     int colourIndex = viewportsBefore;
     for (const tlvTreeItemData& item : items) {
         // The case is resolved once: the curve reads this one whatever becomes current meanwhile.
@@ -186,11 +192,13 @@ int CpondixDoc::BuildLinePlot(const std::vector<tlvTreeItemData>& items, int mod
         if (!viewport)
             continue;
 
-        if (source.m_isWell) {
+        // The well switch steps through every well of the plotted cases: each case's names are
+        // listed once, and a name already listed is found in a set, not by a walk of the list.
+        if (source.m_isWell && listedCases.insert(item.m_caseId).second) {
             std::vector<std::string> wells;
             GetWellNames(model, wells);
             for (const std::string& well : wells)
-                if (!m_wellNames.Find(well))
+                if (listedWells.insert(well).second)
                     m_wellNames.Add(well, well);
         }
 
@@ -280,6 +288,7 @@ int CpondixDoc::SwitchWell(int direction)
         if (!viewport)
             continue;
         auto& curves = m_curveLists[v];
+        bool refitted = false;
         for (size_t c = 0; c < curves.Size(); ++c) {
             pdxCurveSource& source = curves.At(c);
             const tlvReservoirModel* model = g_resModelManager->FindModel(source.m_caseId);
@@ -299,12 +308,25 @@ int CpondixDoc::SwitchWell(int direction)
                 StyleCurve(*line, source.m_keyword, line->m_lineStyle.m_color);
             else
                 line->SetPointStyle(styles.front());
+            // The new well's values have a range of their own: an axis the user has not locked
+            // follows them, or the curve would be cut at the old well's range.
+            if (!viewport->m_zoomLock[1]) {
+                const double xMin = line->XAxis().m_min;
+                const double xMax = line->XAxis().m_max;
+                line->FitToData();
+                line->XAxis().m_min = xMin;
+                line->XAxis().m_max = xMax;
+                line->UpdateTransform();
+                refitted = true;
+            }
             source.m_wellName = well;
             const std::string label = model->GetName() + "|" + well + "|" + source.m_keyword;
             line->m_name = label;
             line->m_legend.SetName(label);
             line->YAxis().m_title.m_text = label;
         }
+        if (refitted)
+            pages::LeaveRoomForLegends(*viewport);
     }
 
     m_curWell = well;

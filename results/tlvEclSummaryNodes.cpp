@@ -4,12 +4,8 @@
 
 tlvEclSummaryNode* tlvEclSummaryNodes::FindNode(const std::string& name) const
 {
-    for (std::size_t i = 0; i < m_nodes.Size(); ++i) {
-        tlvEclSummaryNode* node = m_nodes.At(i);
-        if (node && node->m_name == name)
-            return node;
-    }
-    return nullptr;
+    const auto found = m_byName.find(name);
+    return found == m_byName.end() ? nullptr : found->second;
 }
 
 tlvEclSummaryNode* tlvEclSummaryNodes::FindOrAddNode(const std::string& name)
@@ -17,6 +13,7 @@ tlvEclSummaryNode* tlvEclSummaryNodes::FindOrAddNode(const std::string& name)
     if (tlvEclSummaryNode* node = FindNode(name))
         return node;
     m_nodes.Add(0, std::make_unique<tlvEclSummaryNode>(name));
+    m_byName.emplace(name, m_nodes.Back());
     return m_nodes.Back();
 }
 

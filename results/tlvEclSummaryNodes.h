@@ -4,6 +4,7 @@
 #include "util/tlvIdPtrVector.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The nodes of one catalogue category in the order they were created. Every key is 0: nodes are
@@ -21,7 +22,16 @@ public:
 
     std::size_t Size() const { return m_nodes.Size(); }
     tlvEclSummaryNode* At(std::size_t index) const { return m_nodes.At(index); }
-    void Clear() { m_nodes.Clear(); }
+    void Clear()
+    {
+        m_nodes.Clear();
+        m_byName.clear();
+    }
 
     utils::tlvIdPtrVector<int, tlvEclSummaryNode> m_nodes;
+
+private:
+    // Every node of m_nodes by its name, so that a summary of thousands of wells is catalogued
+    // and looked up in time linear in its vectors. Nodes are added only through FindOrAddNode.
+    std::unordered_map<std::string, tlvEclSummaryNode*> m_byName;
 };

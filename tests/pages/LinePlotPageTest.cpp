@@ -175,6 +175,15 @@ TEST_F(LinePlotPage, Spe9SwitchWellStepsThroughEveryWellAndWraps)
         EXPECT_EQ(wopr.m_legend.GetName(), "SPE9|" + well + "|WOPR");
         EXPECT_EQ(wopr.YAxis().m_title.m_text, "SPE9|" + well + "|WOPR");
         EXPECT_EQ(wbhp.m_name, "SPE9|" + well + "|WBHP");
+        // Each well's curves are refitted: none is cut at the previous well's range (PRODU10's
+        // bottom-hole pressure rises above PRODU2's).
+        for (const tlvPlotLine* line : {&wopr, &wbhp}) {
+            const auto [low, high] = std::minmax_element(line->m_yData.begin(), line->m_yData.end());
+            EXPECT_GE(*low, line->YAxis().m_min) << line->m_name;
+            EXPECT_LE(*high, line->YAxis().m_max) << line->m_name;
+        }
+        if (well == "PRODU10")
+            view.grab().toImage().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/lineplot-spe9-produ10.png");
         if (!opm.empty()) {
             EXPECT_EQ(wopr.m_yData, opm.at("WOPR:" + well));
             EXPECT_EQ(wopr.m_xData, opm.at("TIME"));
@@ -192,6 +201,12 @@ TEST_F(LinePlotPage, Spe9SwitchWellStepsThroughEveryWellAndWraps)
     doc.m_curWell = "NOSUCH";
     doc.SwitchWell(1);
     EXPECT_EQ(doc.m_curWell, wells[0]);
+    // Under the vertical lock the ranges the user chose stay.
+    doc.m_canvas.GetViewport(0)->m_zoomLock[1] = true;
+    const double lockedTop = wbhp.YAxis().m_max;
+    doc.SwitchWell(1);
+    EXPECT_EQ(wbhp.YAxis().m_max, lockedTop);
+    doc.m_canvas.GetViewport(0)->m_zoomLock[1] = false;
 
     // The field curve zoomed below its top keeps the zoom when another curve joins its
     // viewport: the room for the legends never undoes a zoom.
