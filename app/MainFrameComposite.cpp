@@ -3,6 +3,7 @@
 
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
+#include "app/COutputBar.h"
 #include "app/Resource.h"
 #include "dialogs/uiDlgExplotPageSetting.h"
 #include "dialogs/uiDlgExplotSettings.h"
@@ -29,10 +30,18 @@ CpondixDoc* ActiveComposite()
     return document && document->m_plotType == PT_COMPOSITE ? document : nullptr;
 }
 
-void Rebuild(CpondixDoc& document)
+// Draws the current page and names in the output pane what its cells could not draw.
+void BuildPage(CMainFrame& frame, CpondixDoc& document)
+{
+    document.BuildCompositePage();
+    for (const std::string& line : document.m_missingCurves)
+        frame.GetOutputBar().AddMessage(QString::fromStdString(line));
+}
+
+void Rebuild(CMainFrame& frame, CpondixDoc& document)
 {
     if (document.BuildCompositeDefinition() >= 0)
-        document.BuildCompositePage();
+        BuildPage(frame, document);
     document.m_redraw = 1;
     Invalidate();
 }
@@ -59,31 +68,31 @@ void CMainFrame::RegisterCompositeCommands()
         if (!page)
             return;
         if (page->BuildCompositeDefinition() >= 0)
-            page->BuildCompositePage();
+            BuildPage(*this, *page);
         ShowRibbonContext(IDC_CTR_EXPLOT, 1, 1);
         m_commands->RequestUpdate();
     });
 
     // Paging acts on a composite page that has pages.
-    auto turn = [](int step) {
-        return [step] {
+    auto turn = [this](int step) {
+        return [this, step] {
             CpondixDoc* document = ActiveComposite();
             if (!document || document->m_pageCount < 1)
                 return;
             const int count = document->m_pageCount;
             document->m_curPage = ((document->m_curPage + step) % count + count) % count;
-            document->BuildCompositePage();
+            BuildPage(*this, *document);
             Invalidate();
         };
     };
     commands.Register(IDC_BTN_EXPLOT_NEXTPAGE, turn(1));
     commands.Register(IDC_BTN_EXPLOT_PREVPAGE, turn(-1));
 
-    auto group = [](int mode) {
-        return [mode] {
+    auto group = [this](int mode) {
+        return [this, mode] {
             if (CpondixDoc* document = ActiveComposite()) {
                 document->m_groupMode = mode;
-                Rebuild(*document);
+                Rebuild(*this, *document);
             }
         };
     };
@@ -104,7 +113,7 @@ void CMainFrame::RegisterCompositeCommands()
         document->m_pageRows = settings.get<int>("page.rows");
         document->m_pageCols = settings.get<int>("page.cols");
         document->ComputePageCount(document->m_plotsPerPage);
-        document->BuildCompositePage();
+        BuildPage(*this, *document);
         Invalidate();
     });
 
@@ -114,6 +123,6 @@ void CMainFrame::RegisterCompositeCommands()
             return;
         uiDlgExplotSettings dialog(document->m_selectionXml.get(), this);
         if (platform::RunModal(dialog) == QDialog::Accepted)
-            Rebuild(*document);
+            Rebuild(*this, *document);
     });
 }

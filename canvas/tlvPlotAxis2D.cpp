@@ -52,12 +52,12 @@ void tlvPlotAxis2D::Draw(tlvCanvasRenderer& renderer)
     }
 }
 
-std::vector<double> tlvPlotAxis2D::TickValues() const
+std::vector<double> tlvPlotAxis2D::TickValues(int divisions) const
 {
     // A running sum, so inner labels carry the rounding of repeated steps; the last value is
     // the range end itself.
     std::vector<double> values;
-    const int n = m_tickCount - 1;
+    const int n = divisions;
     if (n < 1)
         return values;
     values.reserve(static_cast<std::size_t>(n) + 1);
@@ -69,6 +69,38 @@ std::vector<double> tlvPlotAxis2D::TickValues() const
     }
     values.push_back(m_reversed ? m_min : m_max);
     return values;
+}
+
+int tlvPlotAxis2D::FittingDivisions(tlvCanvasRenderer& renderer) const
+{
+    constexpr int kLabelGap = 6; // pixels between neighbouring labels
+    const bool skipsEnds = m_compact && (m_orientation == HORIZONTAL || m_rotatedLabels);
+    // Plain vertical labels stack by their height; the others lie along the axis by their width.
+    const bool byHeight = m_orientation == VERTICAL && !m_rotatedLabels;
+    renderer.SetFont(m_tickFont);
+    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    int n = m_tickCount - 1;
+    for (; n > 1; --n) {
+        const std::vector<double> values = TickValues(n);
+        const double p = static_cast<double>(m_length) / n;
+        // Each drawn label's span along the axis: the first starts at its tick, the last ends at
+        // its tick, the others are centred on theirs (compact labels skip the ends and centre all).
+        double previousEnd = 0;
+        bool first = true, fits = true;
+        for (int i = skipsEnds ? 1 : 0; i <= (skipsEnds ? n - 1 : n) && fits; ++i) {
+            int w = 0, h = 0;
+            renderer.MeasureText(FormatNumber(m_labelFormat, values[static_cast<std::size_t>(i)]), w, h);
+            const double extent = byHeight ? h : w;
+            const double at = i * p;
+            const double start = skipsEnds || (i > 0 && i < n) ? at - extent / 2 : (i == 0 ? at : at - extent);
+            fits = first || start >= previousEnd + kLabelGap;
+            previousEnd = start + extent;
+            first = false;
+        }
+        if (fits)
+            break;
+    }
+    return n;
 }
 
 void tlvPlotAxis2D::DrawSide(tlvCanvasRenderer& renderer, int side)
@@ -106,10 +138,8 @@ void tlvPlotAxis2D::DrawHorizontalSide(tlvCanvasRenderer& renderer, int side, in
     const int c = m_compact ? -1 : 1;
     if (side == 1 && m_compact)
         y0 -= 1;
-    const int n = m_tickCount - 1;
-    const std::vector<double> values = TickValues();
-    renderer.SetFont(m_tickFont);
-    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    const int n = FittingDivisions(renderer);
+    const std::vector<double> values = TickValues(n);
     if (n >= 1) {
         const double p = static_cast<double>(L) / n;
         const int labelV = side == 0 ? (m_compact ? 3 : 5) : (m_compact ? 5 : 3);
@@ -166,9 +196,9 @@ void tlvPlotAxis2D::DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int 
     // The origin is the top of the side (the frame hangs down from it); values rise from the
     // bottom, where the transform puts the minimum.
     const int yb = y0 + L;
-    const int n = m_tickCount - 1;
-    const int N = m_tickCount;
-    const std::vector<double> values = TickValues();
+    const int n = FittingDivisions(renderer);
+    const int N = n + 1;
+    const std::vector<double> values = TickValues(n);
     int lastHeight = 0;
     int widest = 0;
     if (n >= 1) {

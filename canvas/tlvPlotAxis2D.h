@@ -56,8 +56,11 @@ private:
     void DrawSide(tlvCanvasRenderer& renderer, int side);
     void DrawHorizontalSide(tlvCanvasRenderer& renderer, int side, int x0, int y0);
     void DrawVerticalSide(tlvCanvasRenderer& renderer, int side, int x0, int y0);
-    // The tick count's values from the start of the axis; empty below two ticks.
-    std::vector<double> TickValues() const;
+    // The values of that many divisions from the start of the axis; empty below one.
+    std::vector<double> TickValues(int divisions) const;
+    // The divisions drawn: the tick count's, or fewer when the labels of that many would run
+    // into each other along the axis (long numbers on a short axis).
+    int FittingDivisions(tlvCanvasRenderer& renderer) const;
     bool TitleShown() const { return m_title.m_font.m_visible && !m_title.m_text.empty(); }
 };
 

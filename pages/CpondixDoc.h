@@ -221,6 +221,9 @@ public:
     int m_pagePlots = 0;
     int m_pageRows = 2;
     int m_pageCols = 3;
+    // What the last composite page could not draw, one line per case and object naming the
+    // missing vectors and their quantities, for the output pane.
+    std::vector<std::string> m_missingCurves;
     std::vector<talven::utils::tlvIdVector<int, pdxCurveSource>> m_curveLists;
     std::string m_curWell;
     talven::utils::tlvIdVector<std::string, std::string> m_wellNames;
@@ -262,7 +265,12 @@ private:
     void ReplaceGridCells(std::vector<talven::geometry::st_voronoi_cell> cells);
     talven::canvas::tlvViewport* AddLinePlotViewport();
     void LayoutLinePlot();
-    void BuildCompositeCell(const tinyxml2::XMLElement& group, int tickCount);
+    // Draws one PLOTGROUP into a new viewport; each curve it cannot draw adds (case|object,
+    // vector and quantity) to missing.
+    void BuildCompositeCell(const tinyxml2::XMLElement& group, int tickCount,
+                            std::vector<std::pair<std::string, std::string>>& missing);
+    // m_missingCurves from the (case|object, vector) pairs of missing curves.
+    void NoteMissingCurves(const std::vector<std::pair<std::string, std::string>>& missing);
 
     bool m_modified = false;
     std::string m_title;

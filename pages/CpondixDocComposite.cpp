@@ -209,21 +209,33 @@ int CpondixDoc::ComputePageCount(int plotsPerPage)
 int CpondixDoc::BuildCompositePage()
 {
     m_canvas.RemoveAllViewports();
+    m_missingCurves.clear();
     const XMLElement* root = m_plotDefXml->FirstChildElement("RESROOT");
     if (!root)
         return -1;
-    const int rows = std::max(m_pageRows, 1);
+    int rows = std::max(m_pageRows, 1);
     int columns = std::max(m_pageCols, 1);
     const XMLElement* page = root->NextSiblingElement("PAGE");
     int paramCount = 0;
     if (m_groupMode == 2 && page && page->QueryIntAttribute("PARAMCOUNT", &paramCount) == tinyxml2::XML_SUCCESS)
         columns = std::max((paramCount + rows - 1) / rows, 1);
-    const int tickCount = std::max(5 - rows, 2);
 
     const std::vector<const XMLElement*> groups = Children(root);
-    const size_t first = static_cast<size_t>(std::max(m_curPage, 0)) * static_cast<size_t>(std::max(m_pagePlots, 0));
-    for (size_t g = first; g < groups.size() && g < first + static_cast<size_t>(std::max(m_pagePlots, 0)); ++g)
-        BuildCompositeCell(*groups[g], tickCount);
+    const size_t pagePlots = static_cast<size_t>(std::max(m_pagePlots, 0));
+    const size_t first = static_cast<size_t>(std::max(m_curPage, 0)) * pagePlots;
+    const size_t last = std::min(groups.size(), first + pagePlots);
+    // A page with fewer cells than the grid holds gives them the whole page: the grid shrinks
+    // to the columns and rows those cells fill.
+    const int cells = last > first ? static_cast<int>(last - first) : 0;
+    if (cells > 0 && cells < rows * columns) {
+        columns = std::min(columns, cells);
+        rows = (cells + columns - 1) / columns;
+    }
+    const int tickCount = std::max(5 - rows, 2);
+    std::vector<std::pair<std::string, std::string>> missing;
+    for (size_t g = first; g < last; ++g)
+        BuildCompositeCell(*groups[g], tickCount, missing);
+    NoteMissingCurves(missing);
 
     char title[64];
     std::snprintf(title, sizeof title, "曲线图(%d/%d)", m_curPage + 1, m_pageCount);
@@ -244,10 +256,26 @@ int CpondixDoc::BuildCompositePage()
     return 0;
 }
 
-void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
+void CpondixDoc::NoteMissingCurves(const std::vector<std::pair<std::string, std::string>>& missing)
+{
+    // One line per case and object, in the order the cells met them.
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [owner, what] : missing) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&owner](const auto& l) { return l.first == owner; });
+        if (line == lines.end())
+            lines.emplace_back(owner, what);
+        else
+            line->second += "、" + what;
+    }
+    for (const auto& [owner, what] : lines)
+        m_missingCurves.push_back("综合对比图：" + owner + " 没有 " + what + "，这些曲线未绘制");
+}
+
+void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount,
+                                    std::vector<std::pair<std::string, std::string>>& missing)
 {
     tlvViewport* viewport = m_canvas.AddViewport(0, 0, 100, 100);
-    // Curves of one object and quantity (every case, simulated and history) share one y axis.
+    // Curves of one quantity (every case and object, simulated and history) share one y axis.
     struct AxisGroup {
         std::vector<tlvPlotLine*> lines;
         bool waterCut = false;
@@ -272,6 +300,10 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
         const std::string vector = Attribute(*plot, "VECTNAME");
         const std::string flag = Attribute(*plot, "HISTFLAG");
         const bool historical = !flag.empty() && flag != "0";
+        // "N/A": the quantity has no such vector for this object type (a group's history
+        // pressure); nothing is missing from the case.
+        if (vector.empty() || vector == "N/A")
+            continue;
         if (model != previous)
             pages::TimeValues(model, xs);
         previous = model;
@@ -283,10 +315,17 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
             else if (type == "WELL")
                 pages::VectorValues(summary->GetWellVector(object, vector), ys);
         }
-        // A vector the case lacks ("N/A" among them) stays an empty curve: zeros would read
+        std::string quantity = m_vectorPairs->FindQuantity(vector);
+        const pdxVectorPairQuantity* pair = m_vectorPairs->m_quantities.Find(quantity);
+        // A vector the case lacks draws neither a curve nor an axis: a line at zero would read
         // as a measured value.
-        const std::string shortLabel = object + "|" + vector;
-        const std::string name = model->GetName() + "|" + shortLabel;
+        if (ys.empty() || xs.empty()) {
+            missing.emplace_back(model->GetName() + " 的 " + object, vector + (pair ? "(" + pair->m_label + ")" : ""));
+            continue;
+        }
+        if (quantity.empty())
+            quantity = historical && vector.back() == 'H' ? vector.substr(0, vector.size() - 1) : vector;
+        const std::string name = model->GetName() + "|" + object + "|" + vector;
 
         auto* line = static_cast<tlvPlotLine*>(viewport->CreatePlotObject(tlvPlotLine::KIND_LINE));
         line->SetData(xs, ys);
@@ -299,21 +338,21 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount)
         tlvPlotAxis2D& xAxis = line->XAxis();
         xAxis.m_title.m_text = "Time";
         xAxis.m_title.m_font.m_fontSize = 11;
+        // Whole days: hundredths of a day only widen the labels.
+        xAxis.m_labelDigits = 0;
+        xAxis.UpdateLabelFormat();
         xAxis.SetSideFlag(0, false);
         tlvPlotAxis2D& yAxis = line->YAxis();
         yAxis.m_title.m_font.m_fontSize = 11;
         yAxis.m_tickCount = tickCount;
         yAxis.m_rotatedLabels = false;
 
-        const std::string quantity =
-            historical && !vector.empty() && vector.back() == 'H' ? vector.substr(0, vector.size() - 1) : vector;
-        const std::string key = object + "|" + quantity;
-        if (!axisGroups.count(key))
-            groupKeys.push_back(key);
-        AxisGroup& axisGroup = axisGroups[key];
+        if (!axisGroups.count(quantity))
+            groupKeys.push_back(quantity);
+        AxisGroup& axisGroup = axisGroups[quantity];
         axisGroup.lines.push_back(line);
-        axisGroup.waterCut = axisGroup.waterCut || quantity == "WWCT";
-        yAxis.m_title.m_text = object + "|" + quantity;
+        axisGroup.waterCut = axisGroup.waterCut || quantity == "WaterCut";
+        yAxis.m_title.m_text = pair ? pair->m_label : quantity;
         line->FitToData();
 
         // A stored style (from the settings dialog) wins over the defaults.

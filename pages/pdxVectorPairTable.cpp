@@ -57,3 +57,22 @@ std::string pdxVectorPairTable::GetVector(const std::string& quantity, const std
         return "";
     return historical ? pair->m_histVector : pair->m_simVector;
 }
+
+std::string pdxVectorPairTable::FindQuantity(const std::string& vector) const
+{
+    if (vector == "N/A")
+        return "";
+    std::string asGroup = vector;
+    if (!asGroup.empty() && asGroup.front() == 'F')
+        asGroup.front() = 'G';
+    for (std::size_t q = 0; q < m_quantities.Size(); ++q) {
+        const pdxVectorPairQuantity* quantity = m_quantities.At(q);
+        for (std::size_t p = 0; p < quantity->m_pairs.Size(); ++p) {
+            const pdxVectorPair* pair = quantity->m_pairs.At(p);
+            for (const std::string& name : {vector, asGroup})
+                if (name == pair->m_simVector || name == pair->m_histVector)
+                    return m_quantities.KeyAt(q);
+        }
+    }
+    return "";
+}

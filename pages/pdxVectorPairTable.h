@@ -26,6 +26,9 @@ public:
     std::string GetSimVector(const std::string& quantity, const std::string& objectType) const;
     // The history mnemonic with historical set, else the simulated one; "" when absent.
     std::string GetVector(const std::string& quantity, const std::string& objectType, bool historical) const;
+    // The quantity key whose simulated or history mnemonic is vector, a field vector ("FOPR")
+    // counting as its group one ("GOPR"); "" for a mnemonic of no quantity.
+    std::string FindQuantity(const std::string& vector) const;
 
     talven::utils::tlvIdPtrVector<std::string, pdxVectorPairQuantity> m_quantities;
 };

@@ -86,8 +86,14 @@ void Build(benchmark::State& state, bool wells)
     state.counters["curves"] = kWells;
 }
 
-void BM_LinePlotWellCurves(benchmark::State& state) { Build(state, true); }
-void BM_LinePlotFieldCurves(benchmark::State& state) { Build(state, false); }
+void BM_LinePlotWellCurves(benchmark::State& state)
+{
+    Build(state, true);
+}
+void BM_LinePlotFieldCurves(benchmark::State& state)
+{
+    Build(state, false);
+}
 
 void BM_SwitchWell(benchmark::State& state)
 {

@@ -132,8 +132,40 @@ TEST(PlotAxis, TitleWithEmptyTextIsNeverDrawn)
     axis.m_title.m_font.m_visible = true;
     tlvRecordingRenderer renderer;
     axis.Draw(renderer);
-    EXPECT_EQ(renderer.Count("DrawTextAligned"), 5);
-    EXPECT_EQ(renderer.Count("MeasureText"), 0);
+    EXPECT_EQ(renderer.Texts(), (std::vector<std::string>{"0.00", "2.50", "5.00", "7.50", "10.00"}));
+}
+
+TEST(PlotAxis, LabelsThatWouldRunIntoEachOtherGetFewerTicks)
+{
+    // Seven-character labels are 42 pixels wide: ten divisions of 400 pixels leave 40 between
+    // ticks, too few; five (80 pixels) fit with a gap. A vertical axis of plain labels 12 pixels
+    // high keeps its ticks every 30 pixels as asked.
+    tlvPlotAxis2D axis = BottomAxis();
+    axis.m_min = 1000;
+    axis.m_max = 2000;
+    axis.m_tickCount = 11;
+    tlvRecordingRenderer renderer;
+    axis.Draw(renderer);
+    const auto labels = renderer.Calls("DrawTextAligned");
+    ASSERT_EQ(labels.size(), 6u);
+    EXPECT_EQ(labels[1].text, "1200.00");
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        EXPECT_GE(labels[i].textLeft, labels[i - 1].textLeft + 7 * renderer.m_charWidth) << i;
+    EXPECT_EQ(renderer.Count("LineTo"), 7) << "a tick under every label, and the axis line";
+
+    tlvPlotAxis2D vertical(tlvPlotAxis2D::VERTICAL);
+    vertical.m_max = 1;
+    vertical.m_length = 300;
+    vertical.m_tickCount = 11;
+    vertical.m_rotatedLabels = false;
+    vertical.SetSideFlag(3, false);
+    renderer.Clear();
+    vertical.Draw(renderer);
+    EXPECT_EQ(renderer.Count("DrawTextAligned"), 11);
+    vertical.m_length = 100;
+    renderer.Clear();
+    vertical.Draw(renderer);
+    EXPECT_EQ(renderer.Count("DrawTextAligned"), 5) << "four divisions of 25 pixels hold labels 12 high";
 }
 
 TEST(PlotAxis, TooFewTicksDrawOnlyTheLine)

@@ -229,7 +229,7 @@ TEST_F(CompositePage, ByObjectAndQuantityShowsOneWellPerPage)
 TEST_F(CompositePage, SevenCellsInATwoByThreeGridMakeTwoPagesTheLastWithOneCell)
 {
     // Group G2 holds only the injector: its production curves and the group BHP ("FPR" is a
-    // field vector) are not in the summary and are drawn as empty curves.
+    // field vector) are not in the summary: they draw nothing, and the page names them.
     Select({m_base}, {"G2"}, {},
            {"LiquidProductionRate", "OilProductionRate", "WaterCut", "GasOilRatio", "BottomHolePressure",
             "TubingHeadPressure", "CumulativeOilProduction"},
@@ -238,34 +238,38 @@ TEST_F(CompositePage, SevenCellsInATwoByThreeGridMakeTwoPagesTheLastWithOneCell)
     ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
     EXPECT_EQ(m_doc->m_pagePlots, 6);
     EXPECT_EQ(m_doc->m_pageCount, 2);
+    ASSERT_EQ(m_doc->BuildCompositePage(), 0);
+    EXPECT_EQ(m_doc->m_canvas.GetViewportCount(), 6);
     m_doc->m_curPage = 1;
     ASSERT_EQ(m_doc->BuildCompositePage(), 0);
     EXPECT_EQ(m_doc->GetTitle(), "曲线图(2/2)");
     ASSERT_EQ(m_doc->m_canvas.GetViewportCount(), 1);
-    const tlvPlotLine& missing = Line(0, 0);
-    EXPECT_EQ(missing.m_name, "HIST5X5|G2|GOPT");
-    EXPECT_FALSE(missing.m_xData.empty());
-    EXPECT_TRUE(missing.m_yData.empty());
+    EXPECT_EQ(m_doc->m_canvas.m_rows, 1) << "the last page's one cell takes the whole page";
+    EXPECT_EQ(m_doc->m_canvas.m_columns, 1);
+    EXPECT_EQ(m_doc->m_canvas.GetViewport(0)->GetPlotObjectCount(), 0);
+    EXPECT_EQ(
+        m_doc->m_missingCurves,
+        std::vector<std::string>{"综合对比图：HIST5X5 的 G2 没有 GOPT(累积产油量)、GOPTH(累积产油量)，这些曲线未绘制"});
 
     // A page past the last draws no cell.
     m_doc->m_curPage = 2;
     ASSERT_EQ(m_doc->BuildCompositePage(), 0);
     EXPECT_EQ(m_doc->m_canvas.GetViewportCount(), 0);
+    EXPECT_TRUE(m_doc->m_missingCurves.empty());
 
-    // The well BHP has no history vector: the empty history curve leaves the pressure's own
-    // scale alone instead of stretching it to zero.
+    // The well BHP has no history vector: no history curve, and the pressure keeps its own
+    // scale instead of stretching to zero.
     Select({m_base}, {}, {"P1"}, {"BottomHolePressure"}, true);
     ASSERT_EQ(m_doc->BuildCompositeDefinition(), 0);
     ASSERT_EQ(m_doc->BuildCompositePage(), 0);
-    ASSERT_EQ(m_doc->m_canvas.GetViewport(0)->GetPlotObjectCount(), 2);
+    ASSERT_EQ(m_doc->m_canvas.GetViewport(0)->GetPlotObjectCount(), 1);
     const tlvPlotLine& pressure = Line(0, 0);
-    const tlvPlotLine& noHistory = Line(0, 1);
-    EXPECT_EQ(noHistory.m_name, "HIST5X5|P1|WBHPH");
-    EXPECT_TRUE(noHistory.m_yData.empty());
+    EXPECT_EQ(pressure.m_name, "HIST5X5|P1|WBHP");
+    EXPECT_EQ(m_doc->m_missingCurves,
+              std::vector<std::string>{"综合对比图：HIST5X5 的 P1 没有 WBHPH(压力)，这些曲线未绘制"});
     const std::vector<double> bhp = Summary(m_base, "WELL", "P1", "WBHP");
     ASSERT_FALSE(bhp.empty());
     EXPECT_GT(pressure.YAxis().m_min, 0.5 * *std::min_element(bhp.begin(), bhp.end()));
-    EXPECT_EQ(noHistory.YAxis().m_min, pressure.YAxis().m_min);
 }
 
 TEST_F(CompositePage, BrokenSelectionsKeepTheDefinitionAndNothingToGroupClearsIt)
