@@ -469,7 +469,7 @@ bool CMainFrame::LoadWorkspace()
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // A loader still writes into the frame: the close waits for the user to try again.
-    if (m_loading) {
+    if (RefusedDuringLoad("关闭程序")) {
         event->ignore();
         return;
     }

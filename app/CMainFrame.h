@@ -108,6 +108,9 @@ public:
     void LoadResultFiles(const std::string& letters);
     void OnTimer(int timerId);
     void ShowProgressText(const std::string& text);
+    // True while a loader runs, after the output pane has said that the command named cannot
+    // run until the load has ended.
+    bool RefusedDuringLoad(const char* command);
     // Reads every file of a loaded case again on the loader thread, into new parts that the
     // case takes only when the reading succeeded; done gets the code at completion. False
     // when a load runs or no loaded case has the id.

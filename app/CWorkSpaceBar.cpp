@@ -194,10 +194,8 @@ std::unique_ptr<QMenu> CWorkSpaceBar::CreateContextMenu(QTreeWidgetItem* item)
         AddMenuCommand(*menu, "导出属性...", ID_SIMTREE_EXPORTPROP, nullptr);
         AddMenuCommand(*menu, "导出网格...", ID_SIMTREE_EXPORTGRID, nullptr);
         menu->addSeparator();
-        QAction* reload = AddMenuCommand(*menu, "重新加载数据", ID_SIMTREE_RELOAD, [this] { ReloadModelData(); });
-        // A case cannot be read again while a loader fills the case manager.
-        CMainFrame* frame = GetMainFrame();
-        reload->setEnabled(!frame || !frame->m_loading);
+        // A case cannot be read again while a loader runs; the command says so then.
+        AddMenuCommand(*menu, "重新加载数据", ID_SIMTREE_RELOAD, [this] { ReloadModelData(); });
     }
     return menu;
 }
@@ -234,7 +232,7 @@ void CWorkSpaceBar::OnKqShowHide(int show)
 void CWorkSpaceBar::ReloadModelData()
 {
     CMainFrame* frame = GetMainFrame();
-    if (frame && frame->m_loading)
+    if (frame && frame->RefusedDuringLoad("重新加载数据"))
         return;
     tlvTreeItemKeyRecord record;
     if (!ParseContextKey(record))

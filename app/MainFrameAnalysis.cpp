@@ -8,6 +8,7 @@
 #include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/CpondixApp.h"
+#include "app/MissingInputsText.h"
 #include "app/Resource.h"
 #include "canvas/tlvViewport.h"
 #include "dialogs/uiDlgOptSettings.h"
@@ -86,26 +87,48 @@ IndexChoice ReadChoice(const boost::property_tree::ptree& settings)
     return choice;
 }
 
-// Runs the chosen computations in their fixed order; each failure says so and the next still runs.
-void RunIndices(tlvReservoirModel* model, const IndexChoice& choice)
+// A failure's message with its code and what the case lacked, in the output pane and a box.
+void ReportFailure(CMainFrame& frame, const QString& text)
 {
-    auto report = [](const char* text, int code) {
-        if (code != 0)
-            platform::MessageBox(Utf8(text).arg(code));
+    frame.GetOutputBar().AddMessage(text);
+    platform::MessageBox(text);
+}
+
+// Runs the chosen computations in their fixed order; each failure says so and the next still runs.
+void RunIndices(CMainFrame& frame, tlvReservoirModel* model, const IndexChoice& choice)
+{
+    using Step = tlvReservoirModel::AnalysisStep;
+    auto report = [&frame, model](const char* text, int code, std::initializer_list<Step> steps) {
+        if (code == 0)
+            return;
+        QString message = Utf8(text).arg(code);
+        if (model) {
+            // Every input the steps lack, each once: one message tells the user all there is to add.
+            std::vector<std::string> missing;
+            for (const Step step : steps)
+                for (std::string& name : model->MissingAnalysisInputs(step))
+                    if (std::find(missing.begin(), missing.end(), name) == missing.end())
+                        missing.push_back(std::move(name));
+            message += MissingInputsText(model->GetName(), code, missing);
+        }
+        ReportFailure(frame, message);
     };
     if (choice.oilPotential || choice.flowDynamics) {
         int code = model ? model->ComputeOilPotential() : kNoCase;
         if (code == 0)
             code = model->ComputeFlowDynamics();
-        report("计算剩余油潜力和水动力学参数出错，出错代码=%1", code);
+        report("计算剩余油潜力和水动力学参数出错，出错代码=%1", code, {Step::OilPotential, Step::FlowDynamics});
     }
     if (choice.scalarField)
         report("计算流量场参数（标量流场）出错，出错代码=%1",
-               model ? model->ComputeScalarField(choice.oilPotentialLimit, choice.flowLimit) : kNoCase);
+               model ? model->ComputeScalarField(choice.oilPotentialLimit, choice.flowLimit) : kNoCase,
+               {Step::ScalarField});
     if (choice.slnFlows || choice.slnOilPotential || choice.slnOilCoef)
-        report("计算流线相关结果出错，出错代码=%1", model ? model->ComputeStreamlineFlows(choice.flowType) : kNoCase);
+        report("计算流线相关结果出错，出错代码=%1", model ? model->ComputeStreamlineFlows(choice.flowType) : kNoCase,
+               {});
     if (choice.slnLorenz)
-        report("计算洛伦兹系数等相关结果出错，出错代码=%1", model ? model->ComputeLorenzCurve() : kNoCase);
+        report("计算洛伦兹系数等相关结果出错，出错代码=%1", model ? model->ComputeLorenzCurve() : kNoCase,
+               {Step::Lorenz});
 }
 
 void OnBtnComputeOptParam(CMainFrame& frame)
@@ -127,7 +150,7 @@ void OnBtnComputeOptParam(CMainFrame& frame)
         return;
     }
     tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
-    RunIndices(model, choice);
+    RunIndices(frame, model, choice);
     if (!model)
         return;
 
@@ -196,7 +219,11 @@ void OnBtnComputeDispersity(CMainFrame& frame)
     std::vector<float> areas, perimeters;
     const int code = model->ComputeDispersity(kFavourableLabels, document->m_layer, step, areas, perimeters);
     if (code != 0) {
-        platform::MessageBox(QString("Compute dispersity error (%1)").arg(code));
+        ReportFailure(frame,
+                      Utf8("计算分散度出错，出错代码=%1").arg(code) +
+                          MissingInputsText(model->GetName(), code,
+                                            model->MissingAnalysisInputs(tlvReservoirModel::AnalysisStep::Dispersity,
+                                                                         kFavourableLabels)));
         return;
     }
     if (areas.empty())

@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/COutputBar.h"
 #include "app/CWorkSpaceBar.h"
+#include "app/MissingInputsText.h"
 #include "app/Resource.h"
 #include "dialogs/uiDlgSelectRestartTime.h"
 #include "kit/CommandRegistry.h"
@@ -228,11 +229,16 @@ void OnBtnHistoryMatch(CMainFrame& frame)
     const std::optional<tlvTreeItemData> item = SelectedItem(frame);
     if (!item || item->GetField(3) != "SOLUTION" || item->GetField(4) != "SOLWELLS")
         return;
-    const int code = HistoryMatchWaterCut(item->m_caseId);
-    if (code == 0)
+    HistoryMatchMissing missing;
+    const int code = HistoryMatchWaterCut(item->m_caseId, &missing);
+    if (code == 0) {
         frame.GetOutputBar().AddMessage(Utf8("计算完成，请检查数据"));
-    else
-        frame.GetOutputBar().AddMessage(Utf8("计算出错，返回代码(%1)").arg(code));
+        return;
+    }
+    const tlvReservoirModel* model = g_resModelManager->FindModel(item->m_caseId);
+    frame.GetOutputBar().AddMessage(
+        Utf8("计算出错，返回代码(%1)").arg(code) +
+        (model ? MissingInputsText(model->GetName(), code, missing.arrays, missing.vectors) : QString()));
 }
 
 } // namespace

@@ -58,18 +58,26 @@ void LoadRsmThreadProc(std::string path, std::unique_ptr<tlvReservoirModel>* mod
 
 void CMainFrame::RegisterLoadingCommands()
 {
-    // While a loader runs the load commands are off, so no second load can start.
-    auto idle = [this](kit::CommandUI& ui) { ui.Enable(!m_loading); };
-    m_commands->Register(IDC_BTN_OPENDATA, [this] { OnBtnOpenData(); }, idle);
-    m_commands->Register(IDC_BTN_OPENSMRY, [this] { LoadResultFiles("s"); }, idle);
-    m_commands->Register(IDC_BTN_OPENGRID, [this] { LoadResultFiles("ei"); }, idle);
-    m_commands->Register(IDC_BTN_OPENSTREAMLINE, [this] { LoadResultFiles("l"); }, idle);
-    m_commands->Register(IDC_BTN_OPENRSM, [this] { LoadResultFiles("RSM"); }, idle);
+    // While a loader runs no second load starts; the commands stay clickable so that they can
+    // say why.
+    m_commands->Register(IDC_BTN_OPENDATA, [this] { OnBtnOpenData(); });
+    m_commands->Register(IDC_BTN_OPENSMRY, [this] { LoadResultFiles("s"); });
+    m_commands->Register(IDC_BTN_OPENGRID, [this] { LoadResultFiles("ei"); });
+    m_commands->Register(IDC_BTN_OPENSTREAMLINE, [this] { LoadResultFiles("l"); });
+    m_commands->Register(IDC_BTN_OPENRSM, [this] { LoadResultFiles("RSM"); });
+}
+
+bool CMainFrame::RefusedDuringLoad(const char* command)
+{
+    if (!m_loading)
+        return false;
+    m_wndOutput->AddMessage(Utf8("正在加载结果文件，“%1”要等加载完成后才能执行").arg(Utf8(command)));
+    return true;
 }
 
 void CMainFrame::OnBtnOpenData()
 {
-    if (m_loading)
+    if (RefusedDuringLoad("全部结果"))
         return;
     const QString path =
         AskOpenFileName("ECLIPSE Model file (*.DATA)|*.DATA|ECLIPSE Model Grid file (*.EGRID)|*.EGRID||");
@@ -95,9 +103,10 @@ void CMainFrame::OnBtnOpenData()
 
 void CMainFrame::LoadResultFiles(const std::string& letters)
 {
-    if (m_loading)
-        return;
     const bool rsm = letters == "RSM";
+    const char* command = rsm ? "RSM文件" : letters == "s" ? "动态曲线" : letters == "l" ? "流线数据" : "网格数据";
+    if (RefusedDuringLoad(command))
+        return;
     std::string filter;
     if (rsm) {
         filter = "Run summary file (*.RSM)|*.RSM|Extend Run summary file (*.PRSM)|*.PRSM||";

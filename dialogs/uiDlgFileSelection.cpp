@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,12 +54,35 @@ QString Text(const std::string& narrow)
     return QString::fromStdString(narrow);
 }
 
+// Rows no wider than the list's visible width, so the view cuts a long name instead of scrolling.
+class VisibleWidthDelegate : public QStyledItemDelegate {
+public:
+    explicit VisibleWidthDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::min(size.width(), m_list->viewport()->width()));
+        return size;
+    }
+
+private:
+    QListWidget* m_list;
+};
+
+// A list of file names; the numbers that tell the files apart are at their ends, so a name too
+// long for the column loses its middle.
 QListWidget* SortedList(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setSortingEnabled(true);
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    list->setItemDelegate(new VisibleWidthDelegate(list));
     return list;
 }
+
+constexpr int kFolderLabelWidth = 560; // px
 
 } // namespace
 
@@ -103,32 +127,42 @@ uiDlgFileSelection::uiDlgFileSelection(QWidget* owner) : QDialog(owner)
     m_summaryList = SortedList(this);
     m_solutionList = SortedList(this);
     m_streamlineList = SortedList(this);
-    layout->addWidget(m_summaryCheck, 3, 0);
-    layout->addWidget(m_solutionCheck, 3, 1);
-    layout->addWidget(m_streamlineCheck, 3, 2);
-    layout->addWidget(m_summaryList, 4, 0);
-    layout->addWidget(m_solutionList, 4, 1);
-    layout->addWidget(m_streamlineList, 4, 2);
+    m_folderLabel = new QLabel(this);
+    layout->addWidget(m_folderLabel, 3, 0, 1, 4);
+    layout->addWidget(m_summaryCheck, 4, 0);
+    layout->addWidget(m_solutionCheck, 4, 1);
+    layout->addWidget(m_streamlineCheck, 4, 2);
+    layout->addWidget(m_summaryList, 5, 0);
+    layout->addWidget(m_solutionList, 5, 1);
+    layout->addWidget(m_streamlineList, 5, 2);
 
     m_optimiseCheck = new QCheckBox(QString::fromUtf8("优化模式"), this);
     m_intervalEdit = new QLineEdit(this);
     m_kqGridCheck = new QCheckBox(QString::fromUtf8("加载KQ网格"), this);
-    layout->addWidget(m_optimiseCheck, 5, 0);
-    layout->addWidget(m_intervalEdit, 5, 1);
-    layout->addWidget(m_kqGridCheck, 5, 2);
+    layout->addWidget(m_optimiseCheck, 6, 0);
+    layout->addWidget(m_intervalEdit, 6, 1);
+    layout->addWidget(m_kqGridCheck, 6, 2);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QString::fromUtf8("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(QString::fromUtf8("取消"), QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons, 6, 0, 1, 4);
+    layout->addWidget(buttons, 7, 0, 1, 4);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     connect(m_unifiedCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::OnUnifiedClicked);
     connect(m_egridRadio, &QRadioButton::clicked, this, &uiDlgFileSelection::OnEgridClicked);
     connect(m_gridRadio, &QRadioButton::clicked, this, &uiDlgFileSelection::OnGridClicked);
-    connect(m_summaryCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::RefreshSummaryList);
-    connect(m_solutionCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::RefreshSolutionList);
+    // Only a click is the user's choice; the defaults set the boxes without one.
+    connect(m_gridCheck, &QCheckBox::clicked, this, [this] { m_gridClicked = true; });
+    connect(m_summaryCheck, &QCheckBox::clicked, this, [this] {
+        m_summaryClicked = true;
+        RefreshSummaryList();
+    });
+    connect(m_solutionCheck, &QCheckBox::clicked, this, [this] {
+        m_solutionClicked = true;
+        RefreshSolutionList();
+    });
     connect(m_streamlineCheck, &QCheckBox::clicked, this, &uiDlgFileSelection::RefreshStreamlineList);
 }
 
@@ -142,6 +176,7 @@ void uiDlgFileSelection::OnInitDialog()
     m_summaryCheck->setChecked(true);
     m_solutionCheck->setChecked(true);
     m_streamlineCheck->setChecked(false);
+    m_gridClicked = m_summaryClicked = m_solutionClicked = false;
     m_intervalEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_intervalEdit));
     InitFromDataFile();
     setWindowTitle(QString::fromUtf8("选择需要加载的文件和方式"));
@@ -158,6 +193,18 @@ void uiDlgFileSelection::InitFromDataFile()
         return;
     m_basePath = base;
     m_intervalEdit->setText("0");
+    const std::filesystem::path folder = std::filesystem::u8path(base).parent_path();
+    const QString folderText = QString::fromUtf8("文件夹：") + Text(folder.string());
+    m_folderLabel->setText(m_folderLabel->fontMetrics().elidedText(folderText, Qt::ElideMiddle, kFolderLabelWidth));
+    m_folderLabel->setToolTip(Text(folder.string()));
+    // The grid form the folder holds; an EGRID wins when both are there.
+    if (!FileExists(base + ".EGRID") && FileExists(base + ".GRID"))
+        m_useGrid = 1;
+    m_egridRadio->setChecked(m_useGrid == 0);
+    m_gridRadio->setChecked(m_useGrid == 1);
+    // Unified outputs when only unified files are there; numbered ones win when both are.
+    const bool unifiedFiles = FileExists(base + ".UNSMRY") || FileExists(base + ".UNRST");
+    m_unifiedCheck->setChecked(unifiedFiles && !HasNumbered(".S") && !HasNumbered(".X"));
     OnEgridClicked();
     OnUnifiedClicked();
     if (const std::string grid = FindIgnoringCase(m_basePath, ".kqg"); !grid.empty()) {
@@ -178,6 +225,45 @@ std::string uiDlgFileSelection::NumberedName(const std::string& prefix, int n) c
     return tlvEclResultFile::NumberedFileName(m_basePath, prefix, n);
 }
 
+bool uiDlgFileSelection::HasNumbered(const char* prefix) const
+{
+    for (int n = 0; n < m_scanLimit; ++n)
+        if (FileExists(NumberedName(prefix, n)))
+            return true;
+    return false;
+}
+
+bool uiDlgFileSelection::HasSummaryFiles() const
+{
+    if (!FileExists(m_basePath + ".SMSPEC"))
+        return false;
+    return m_unified ? FileExists(m_basePath + ".UNSMRY") : HasNumbered(".S");
+}
+
+bool uiDlgFileSelection::HasRestartFiles() const
+{
+    return m_unified ? FileExists(m_basePath + ".UNRST") : HasNumbered(".X");
+}
+
+void uiDlgFileSelection::FollowFilesFound()
+{
+    if (m_basePath.empty())
+        return;
+    if (!m_gridClicked)
+        m_gridCheck->setChecked(FileExists(m_basePath + ".EGRID") || FileExists(m_basePath + ".GRID"));
+    if (!m_summaryClicked)
+        m_summaryCheck->setChecked(HasSummaryFiles());
+    if (!m_solutionClicked)
+        m_solutionCheck->setChecked(HasRestartFiles());
+}
+
+void uiDlgFileSelection::AddFile(QListWidget* list, const std::string& path) const
+{
+    auto* item = new QListWidgetItem(Text(std::filesystem::u8path(path).filename().string()), list);
+    item->setToolTip(Text(path));
+    item->setData(Qt::UserRole, Text(path));
+}
+
 void uiDlgFileSelection::ReadStepInterval()
 {
     bool ok = false;
@@ -189,6 +275,7 @@ void uiDlgFileSelection::OnUnifiedClicked()
 {
     m_unified = m_unifiedCheck->isChecked() ? 1 : 0;
     ReadStepInterval();
+    FollowFilesFound();
     RefreshSummaryList();
     RefreshSolutionList();
     RefreshStreamlineList();
@@ -220,12 +307,12 @@ void uiDlgFileSelection::RefreshSummaryList()
         return;
     if (m_unified) {
         if (FileExists(m_basePath + ".UNSMRY"))
-            m_summaryList->addItem(Text(m_basePath + ".UNSMRY"));
+            AddFile(m_summaryList, m_basePath + ".UNSMRY");
         return;
     }
     for (int n = 0; n < m_scanLimit; ++n)
         if (const std::string name = NumberedName(".S", n); FileExists(name))
-            m_summaryList->addItem(Text(name));
+            AddFile(m_summaryList, name);
 }
 
 void uiDlgFileSelection::RefreshSolutionList()
@@ -236,7 +323,7 @@ void uiDlgFileSelection::RefreshSolutionList()
     ReadStepInterval();
     if (m_unified) {
         if (FileExists(m_basePath + ".UNRST"))
-            m_solutionList->addItem(Text(m_basePath + ".UNRST"));
+            AddFile(m_solutionList, m_basePath + ".UNRST");
         return;
     }
     if (!m_stepList)
@@ -247,7 +334,7 @@ void uiDlgFileSelection::RefreshSolutionList()
             m_stepList->push_back(n);
     ThinStepList(*m_stepList, FileExists(NumberedName(".X", 0)) ? 2 : 1, m_stepInterval);
     for (int n : *m_stepList)
-        m_solutionList->addItem(Text(NumberedName(".X", n)));
+        AddFile(m_solutionList, NumberedName(".X", n));
 }
 
 void uiDlgFileSelection::RefreshStreamlineList()
@@ -269,12 +356,12 @@ void uiDlgFileSelection::RefreshStreamlineList()
     if (steps.empty()) {
         for (int n = 0; n < m_scanLimit; ++n)
             if (const std::string name = NumberedName(".SLN", n); FileExists(name))
-                m_streamlineList->addItem(Text(name));
+                AddFile(m_streamlineList, name);
         return;
     }
     for (int n : steps)
         if (const std::string name = NumberedName(".SLN", n); FileExists(name))
-            m_streamlineList->addItem(Text(name));
+            AddFile(m_streamlineList, name);
 }
 
 void uiDlgFileSelection::accept()

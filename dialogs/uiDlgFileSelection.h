@@ -6,6 +6,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -18,7 +19,9 @@ void ThinStepList(std::vector<int>& steps, int lead, int interval);
 // The dialog of the full load: from the chosen ".DATA" or ".EGRID" file it finds the case's
 // result files beside it, lists them by kind and returns which kinds to read (option letters),
 // whether outputs are unified, the feature-model grid files and the numbered steps to read. It
-// only tests whether files exist.
+// only tests whether files exist. Its defaults follow the files found: unified outputs when only
+// unified files are there, and a kind without any file unticked; a box the user has clicked keeps
+// the user's choice.
 class uiDlgFileSelection : public QDialog {
     Q_OBJECT
 public:
@@ -63,10 +66,22 @@ public:
     QCheckBox* m_optimiseCheck;
     QLineEdit* m_intervalEdit;
     QCheckBox* m_kqGridCheck;
+    QLabel* m_folderLabel; // the case's folder, once: the lists show file names
 
 private:
     void InitFromDataFile();
+    // Ticks the grid, summary and restart boxes the user has not clicked by whether their files
+    // are there in the output form chosen.
+    void FollowFilesFound();
+    bool HasNumbered(const char* prefix) const;
+    bool HasSummaryFiles() const;
+    bool HasRestartFiles() const;
+    void AddFile(QListWidget* list, const std::string& path) const;
     void ReadStepInterval();
     // B + extension prefix + n in four digits.
     std::string NumberedName(const std::string& prefix, int n) const;
+
+    bool m_gridClicked = false;
+    bool m_summaryClicked = false;
+    bool m_solutionClicked = false;
 };

@@ -132,8 +132,11 @@ float MatchedSaturation(float old, int tooWet, int tooDry, int timeCount)
     return std::min(x, std::min(float(old * 1.5), 1.0f));
 }
 
-int HistoryMatchWaterCut(int caseId)
+int HistoryMatchWaterCut(int caseId, HistoryMatchMissing* missing)
 {
+    HistoryMatchMissing lacked;
+    HistoryMatchMissing& absent = missing ? *missing : lacked;
+    absent = {};
     if (g_resModelManager->SelectModel(caseId) != caseId)
         return kCaseNotFound;
     const tlvReservoirModel* model = g_resModelManager->FindModel(caseId);
@@ -141,15 +144,28 @@ int HistoryMatchWaterCut(int caseId)
         return kCaseNotFound;
     const tlvGeologicalModel& grid = *model->m_geologicalModel;
     const std::vector<float> initial = InitialSaturation(*model);
-    if (initial.empty())
+    if (initial.empty()) {
+        absent.arrays = {"SWATINIT", "SWAT（0 时刻）"};
         return kNoSaturation;
-    if (!model->m_summary || model->m_summary->m_timeVectorIndex < 0 || !model->m_solution)
+    }
+    if (!model->m_summary) {
+        absent.vectors = {"WWCT", "WWCTH"};
         return kNothingToMatch;
+    }
+    if (model->m_summary->m_timeVectorIndex < 0) {
+        absent.vectors = {"TIME"};
+        return kNothingToMatch;
+    }
+    std::vector<std::string> wells;
+    if (model->m_solution)
+        model->m_solution->m_wells->m_wells->GetKeys(wells);
+    if (wells.empty()) {
+        absent.arrays = {"IWEL", "ZWEL", "ICON"};
+        return kNothingToMatch;
+    }
     // A DATE time vector holds days as well (from the first date).
     const std::vector<float>& times = model->m_summary->GetTimeVector()->m_values;
-    std::vector<std::string> wells;
-    model->m_solution->m_wells->m_wells->GetKeys(wells);
-    if (wells.empty() || times.empty())
+    if (times.empty())
         return kNothingToMatch;
 
     std::vector<WellRecord> records;
@@ -158,8 +174,15 @@ int HistoryMatchWaterCut(int caseId)
         if (CountWell(*model, name, times, record))
             records.push_back(std::move(record));
     }
-    if (records.empty())
+    if (records.empty()) {
+        // No well took part: name the vectors no well has (none when the pairs are there and
+        // only agree too well).
+        for (const char* vector : {"WWCT", "WWCTH"})
+            if (std::none_of(wells.begin(), wells.end(),
+                             [&](const std::string& name) { return model->m_summary->GetWellVector(name, vector); }))
+                absent.vectors.push_back(vector);
         return kNothingToMatch;
+    }
 
     const int64_t cells = grid.CellCount64();
     std::vector<float> saturation(std::size_t(std::max<int64_t>(cells, 0)), 0.0f);

@@ -1,8 +1,10 @@
 set(RESULTS_ANALYSIS
   AnalysisCodes.h
+  AnalysisInputs.h
   ResultsApiWellPairs.cpp
   tlvReservoirModelDispersity.cpp
   tlvReservoirModelFlowField.cpp
+  tlvReservoirModelInputs.cpp
   tlvReservoirModelLorenz.cpp
   tlvReservoirModelWellPairs.cpp
 )

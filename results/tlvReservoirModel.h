@@ -76,6 +76,12 @@ public:
                                  tlvSolutionProperty* porevolume, tlvSolutionProperty* flowCapacity,
                                  tlvSolutionProperty* storageCapacity, tlvSolutionProperty* coefficient);
 
+    // The analysis steps whose inputs a case may lack; the dispersity reads the label array named.
+    enum class AnalysisStep { OilPotential, FlowDynamics, ScalarField, Lorenz, Dispersity };
+    // The INIT and restart arrays the step reads that the case lacks, by name, in reading order;
+    // empty without a grid or restart (their own codes say so) and when every array is there.
+    std::vector<std::string> MissingAnalysisInputs(AnalysisStep step, const std::string& labels = {}) const;
+
     // Area and perimeter of every patch of a label property in one layer (1-based) at one step;
     // element 0 is the background. The vectors are only appended to.
     int ComputeDispersity(const std::string& name, int layer, int stepIndex, std::vector<float>& areas,

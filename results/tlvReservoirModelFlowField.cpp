@@ -3,6 +3,7 @@
 // per-report-time properties indexed by active cell.
 
 #include "results/AnalysisCodes.h"
+#include "results/AnalysisInputs.h"
 #include "results/tlvReservoirModel.h"
 
 #include <cmath>
@@ -10,9 +11,9 @@
 
 namespace {
 
-const char* const kOilPotential = "SYYQL";
+const char* const kOilPotential = kScalarFieldRestartArrays[0];
 const char* const kIntensity = "SDLXQDN";
-const char* const kLogIntensity = "SDLXQD";
+const char* const kLogIntensity = kScalarFieldRestartArrays[1];
 const char* const kFlowClass = "BLLC";
 
 std::vector<float>& Values(tlvSolutionProperty& property)
@@ -50,9 +51,9 @@ int tlvReservoirModel::ComputeOilPotential()
         return kAnalysisNoGeologicalModel;
     if (!m_solution)
         return kAnalysisNoRestart;
-    tlvGeologicalProperty* dzProperty = m_geologicalModel->FindRealProperty("DZ");
-    tlvGeologicalProperty* poroProperty = m_geologicalModel->FindRealProperty("PORO");
-    tlvGeologicalProperty* permxProperty = m_geologicalModel->FindRealProperty("PERMX");
+    tlvGeologicalProperty* dzProperty = m_geologicalModel->FindRealProperty(kOilPotentialInitArrays[0]);
+    tlvGeologicalProperty* poroProperty = m_geologicalModel->FindRealProperty(kOilPotentialInitArrays[1]);
+    tlvGeologicalProperty* permxProperty = m_geologicalModel->FindRealProperty(kOilPotentialInitArrays[2]);
     if (!dzProperty || !poroProperty || !permxProperty || !dzProperty->GetRealArray() ||
         !poroProperty->GetRealArray() || !permxProperty->GetRealArray())
         return kAnalysisInitPropertyMissing;
@@ -60,10 +61,9 @@ int tlvReservoirModel::ComputeOilPotential()
     const std::vector<float>& poro = *poroProperty->GetRealArray();
     const std::vector<float>& permx = *permxProperty->GetRealArray();
 
-    const char* const names[] = {"OIL_DEN", "BO", "SOIL", "OILKR", "WATKR", "OIL_VISC", "WAT_VISC"};
     tlvSolutionPropertyArray* inputs[7];
     for (int a = 0; a < 7; ++a)
-        inputs[a] = m_solution->FindPropertyArray(names[a]);
+        inputs[a] = m_solution->FindPropertyArray(kOilPotentialRestartArrays[a]);
     if (dz.empty() || poro.empty())
         return kAnalysisInputMissing;
     for (tlvSolutionPropertyArray* input : inputs)
@@ -139,16 +139,15 @@ int tlvReservoirModel::ComputeFlowDynamics()
         return kAnalysisNoGeologicalModel;
     if (!m_solution)
         return kAnalysisNoRestart;
-    tlvGeologicalProperty* poroProperty = m_geologicalModel->FindRealProperty("PORO");
+    tlvGeologicalProperty* poroProperty = m_geologicalModel->FindRealProperty(kFlowDynamicsInitArrays[0]);
     if (!poroProperty || !poroProperty->GetRealArray())
         return kAnalysisInitPropertyMissing;
     const bool layered = m_geologicalModel->m_nz >= 2;
-    const char* const names[] = {"FLOOILI+", "FLOOILJ+", "FLOWATI+", "FLOWATJ+",
-                                 "RPORV",    "FLOOILK+", "FLOWATK+"};
+    // In the order of the names' list.
     enum { OilI, OilJ, WaterI, WaterJ, PoreVolume, OilK, WaterK };
     tlvSolutionPropertyArray* inputs[7];
     for (int a = 0; a < 7; ++a) {
-        inputs[a] = m_solution->FindPropertyArray(names[a]);
+        inputs[a] = m_solution->FindPropertyArray(kFlowDynamicsRestartArrays[a]);
         if (!inputs[a] && (a < OilK || layered))
             return kAnalysisInputMissing;
     }

@@ -2,6 +2,7 @@
 // end points) and the Lorenz curve of the grid ordered by total time of flight.
 
 #include "results/AnalysisCodes.h"
+#include "results/AnalysisInputs.h"
 #include "results/tlvReservoirModel.h"
 #include "util/tlvTimePoint.h"
 
@@ -164,9 +165,9 @@ int tlvReservoirModel::ComputeLorenzCurve()
         return kAnalysisNoGeologicalModel;
     if (!m_solution)
         return kAnalysisNoRestart;
-    tlvSolutionPropertyArray* timeEnd = m_solution->FindPropertyArray("TIME_END");
-    tlvSolutionPropertyArray* timeBegin = m_solution->FindPropertyArray("TIME_BEG");
-    tlvSolutionPropertyArray* poreVolumes = m_solution->FindPropertyArray("RPORV");
+    tlvSolutionPropertyArray* timeEnd = m_solution->FindPropertyArray(kLorenzRestartArrays[0]);
+    tlvSolutionPropertyArray* timeBegin = m_solution->FindPropertyArray(kLorenzRestartArrays[1]);
+    tlvSolutionPropertyArray* poreVolumes = m_solution->FindPropertyArray(kLorenzRestartArrays[2]);
     if (!timeEnd || !timeBegin || !poreVolumes)
         return kAnalysisInputMissing;
     const std::vector<double> times = m_solution->m_stepTimes;

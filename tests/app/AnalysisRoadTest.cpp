@@ -95,11 +95,9 @@ protected:
     {
         RoadTest::SetUp();
         AnswerDialogsWith([this](QDialog& dialog) {
-            if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog)) {
-                selection->m_unifiedCheck->click();
-                if (m_withStreamlines && !selection->m_streamlineCheck->isChecked())
-                    selection->m_streamlineCheck->click();
-            }
+            if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog);
+                selection && m_withStreamlines && !selection->m_streamlineCheck->isChecked())
+                selection->m_streamlineCheck->click();
             if (auto* options = dynamic_cast<uiDlgOptSettings*>(&dialog)) {
                 m_optionsAnswer(*options);
                 return options->result();
@@ -467,4 +465,44 @@ TEST_F(AnalysisRoadTest, ThePlotExportNumbersTheLinesOfEveryViewportInOrder)
     EXPECT_EQ(ReadText(m_out.File("curves.inc")), "#Line plot data NO.=1\nDays CASE|FOPR\n0  1000\n31.5  1.23457e+06\n"
                                                   "#Line plot data NO.=2\nDays CASE|PROD|WWCT\n"
                                                   "#Line plot data NO.=3\nDays CASE|FGOR\n1  0.125\n");
+}
+
+// A run of the reference simulator writes none of the arrays the indices read: each failure names
+// the case and the arrays it lacks, in the output pane as well as in its box.
+TEST_F(AnalysisRoadTest, OnTheReferenceRunEachIndexNamesTheArraysItLacks)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    StartProgram();
+    m_withStreamlines = false;
+    const int id = LoadCase(testsupport::SharedDataDir() / "cases" / "spe9" / "SPE9.DATA");
+    ASSERT_GT(id, 0);
+    // The tree's name of the case: "SPE9", or "SPE9(n)" when another test loaded it before.
+    const QString name = QString::fromStdString(g_resModelManager->FindModel(id)->GetName());
+    ASSERT_TRUE(name.startsWith("SPE9"));
+    Click(SimKey(id, 1, "SOLUTION"));
+    AnswerOptionsWith([](uiDlgOptSettings& dialog) { PressOk(dialog); });
+    ASSERT_TRUE(Run(IDC_BTN_COMPUTE_OPTPARAM));
+    const QStringList expected{
+        Utf8("计算剩余油潜力和水动力学参数出错，出错代码=-121：算例 %1 缺少数组 OIL_DEN, BO, OILKR, WATKR, "
+             "OIL_VISC, WAT_VISC, FLOOILI+, FLOOILJ+, FLOWATI+, FLOWATJ+, RPORV, FLOOILK+, FLOWATK+")
+            .arg(name),
+        Utf8("计算流量场参数（标量流场）出错，出错代码=-121：算例 %1 缺少数组 SYYQL, SDLXQD").arg(name)};
+    EXPECT_EQ(Messages(), expected);
+    EXPECT_EQ(OutputRows().mid(OutputRows().size() - 2), expected);
+
+    // The dispersity of a pressure map's layer wants the patches of the favourable class.
+    Click(SimKey(id, 3, "SOLUTION@SIMULATE@PRESSURE"), true);
+    ASSERT_NE(GetActivePlotDoc(), nullptr);
+    GetActivePlotDoc()->m_layer = 1;
+    m_prompts->Clear();
+    ASSERT_TRUE(Run(IDC_BTN_COMPUTE_DISPERSITY));
+    const QString dispersity = Utf8("计算分散度出错，出错代码=-121：算例 %1 缺少数组 SYYFSDH").arg(name);
+    EXPECT_EQ(Messages(), QStringList{dispersity});
+    EXPECT_EQ(OutputRows().last(), dispersity);
+
+    // The water-cut match has no initial saturation to start from.
+    Click(SimKey(id, 2, "SOLUTION@SOLWELLS"));
+    ASSERT_TRUE(Run(IDC_BTN_VORDA));
+    EXPECT_EQ(OutputRows().last(),
+              Utf8("计算出错，返回代码(-106)：算例 %1 缺少数组 SWATINIT, SWAT（0 时刻）").arg(name));
 }

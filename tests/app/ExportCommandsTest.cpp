@@ -252,6 +252,30 @@ TEST_F(ExportCommandsTest, HistoryMatchRunsOnTheCaseOfTheSelectedWellsBranch)
     ASSERT_GT(other, 0);
     Click(SimKey(other, 2, "SOLUTION@SOLWELLS"));
     ASSERT_TRUE(Run(IDC_BTN_VORDA));
-    EXPECT_EQ(outputRows().back(), QString::fromUtf8("计算出错，返回代码(-106)"));
+    const QString name = QString::fromStdString(g_resModelManager->FindModel(other)->GetName());
+    EXPECT_EQ(outputRows().back(),
+              QString::fromUtf8("计算出错，返回代码(-106)：算例 %1 缺少数组 SWATINIT, SWAT（0 时刻）").arg(name));
     EXPECT_FALSE(fs::exists(testsupport::FixtureDir() / "cp3x2x2" / "swat.inc"));
+}
+
+// The same case whose summary has no historical water cut: the match names the vector it lacks.
+TEST_F(ExportCommandsTest, HistoryMatchWithoutTheHistoricalWaterCutNamesTheVector)
+{
+    StartProgram();
+    fs::copy(testsupport::FixtureDir() / "hm5x5x3", m_out.Path() / "case");
+    // The SMSPEC keyword of the historical water cut renamed in place: the vector is gone.
+    const fs::path smspec = m_out.Path() / "case" / "HM5X5X3.SMSPEC";
+    std::string bytes = ReadFileText(smspec);
+    const std::string from = "WWCTH   ", to = "WWPTH   ";
+    ASSERT_NE(bytes.find(from), std::string::npos);
+    for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
+        bytes.replace(at, from.size(), to);
+    std::ofstream(smspec, std::ios::binary) << bytes;
+    const int caseId = LoadCase(m_out.Path() / "case" / "HM5X5X3.DATA");
+    ASSERT_GT(caseId, 0);
+    Click(SimKey(caseId, 2, "SOLUTION@SOLWELLS"));
+    ASSERT_TRUE(Run(IDC_BTN_VORDA));
+    const QString name = QString::fromStdString(g_resModelManager->FindModel(caseId)->GetName());
+    EXPECT_EQ(OutputRows().back(), QString::fromUtf8("计算出错，返回代码(-113)：算例 %1 缺少向量 WWCTH").arg(name));
+    EXPECT_FALSE(fs::exists(m_out.Path() / "case" / "swat.inc"));
 }

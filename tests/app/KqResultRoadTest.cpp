@@ -354,10 +354,8 @@ TEST_F(KqResultRoad, DamagedOrMissingFeatureFilesAreNamedAndThePagesStayEmpty)
 
     // A ".kqg" gone between the file selection and the end of the load is named as well.
     AnswerDialogsWith([&grid](QDialog& dialog) {
-        if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog)) {
-            selection->m_unifiedCheck->click();
+        if (dynamic_cast<uiDlgFileSelection*>(&dialog))
             std::filesystem::remove(grid);
-        }
         dialog.accept();
         return dialog.result();
     });

@@ -49,10 +49,11 @@ void MainRoadTest::WalkTheRoad(const std::filesystem::path& dataFile, const std:
     StartFullLoad(dataFile);
     ASSERT_EQ(Frame().m_loading, 1);
     EXPECT_TRUE(m_loadStartedOffThread);
-    // While the loader runs no second load starts: the command is off and asks nothing.
+    // While the loader runs no second load starts: the command asks for no file and says why.
     m_prompts->Clear();
-    EXPECT_FALSE(Frame().Commands().Execute(IDC_BTN_OPENDATA));
+    EXPECT_TRUE(Run(IDC_BTN_OPENDATA));
     EXPECT_TRUE(m_prompts->AskedPrompts().empty());
+    EXPECT_EQ(OutputRows().last(), QString::fromUtf8("正在加载结果文件，“全部结果”要等加载完成后才能执行"));
     ASSERT_TRUE(WaitForLoad());
 
     const int caseId = Frame().m_loadResult;
@@ -211,7 +212,19 @@ TEST_F(RoadTest, ClosingTheProgramDuringALoadIsRefusedUntilTheLoadEnds)
     m_prompts->Clear();
     EXPECT_FALSE(Frame().close());
     EXPECT_TRUE(Frame().isVisible());
-    // Refused before the close question is asked.
+    // Refused before the close question is asked, with the reason in the output pane.
+    EXPECT_TRUE(m_prompts->AskedPrompts().empty());
+    EXPECT_EQ(OutputRows().last(), QString::fromUtf8("正在加载结果文件，“关闭程序”要等加载完成后才能执行"));
+    // The other load commands say the same.
+    const std::pair<int, const char*> loads[] = {{IDC_BTN_OPENGRID, "网格数据"},
+                                                 {IDC_BTN_OPENSMRY, "动态曲线"},
+                                                 {IDC_BTN_OPENRSM, "RSM文件"},
+                                                 {IDC_BTN_OPENSTREAMLINE, "流线数据"}};
+    for (const auto& [id, name] : loads) {
+        EXPECT_TRUE(Run(id));
+        EXPECT_EQ(OutputRows().last(),
+                  QString::fromUtf8("正在加载结果文件，“%1”要等加载完成后才能执行").arg(QString::fromUtf8(name)));
+    }
     EXPECT_TRUE(m_prompts->AskedPrompts().empty());
     ASSERT_TRUE(WaitForLoad());
     EXPECT_GT(Frame().m_loadResult, 0);

@@ -227,10 +227,10 @@ TEST_F(ResultsTreeTest, ReloadRebuildsTheBranchUnderTheSameCaseAndIsOffDuringALo
     StartFullLoad(Fixture());
     ASSERT_EQ(Frame().m_loading, 1);
     menu = Pane().CreateContextMenu(root);
-    EXPECT_FALSE(FindAction(*menu, ID_SIMTREE_RELOAD)->isEnabled());
     const QTreeWidgetItem* firstChild = root->child(0);
-    Pane().ReloadModelData();
+    FindAction(*menu, ID_SIMTREE_RELOAD)->trigger();
     EXPECT_EQ(root->child(0), firstChild);
+    EXPECT_EQ(OutputRows().last(), QString::fromUtf8("正在加载结果文件，“重新加载数据”要等加载完成后才能执行"));
     ASSERT_TRUE(WaitForLoad());
 }
 

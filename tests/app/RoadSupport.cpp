@@ -37,11 +37,8 @@ void RoadTest::SetUp()
 void RoadTest::AcceptDialogs(bool streamlines)
 {
     AnswerDialogsWith([streamlines](QDialog& dialog) {
-        if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog)) {
-            selection->m_unifiedCheck->click();
-            if (streamlines)
-                selection->m_streamlineCheck->click();
-        }
+        if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog); selection && streamlines)
+            selection->m_streamlineCheck->click();
         dialog.accept();
         return dialog.result();
     });

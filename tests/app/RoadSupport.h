@@ -26,8 +26,8 @@ protected:
     };
 
     void SetUp() override;
-    // Dialogs accepted as they come up, the file-selection dialog with the unified outputs the
-    // fixtures have, and with the streamline files when asked.
+    // Dialogs accepted as they come up, the file-selection dialog with its defaults, and with the
+    // streamline files when asked.
     void AcceptDialogs(bool streamlines = false);
 
     // "全部结果" on path, the file-selection dialog accepted as it comes up.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -70,6 +72,7 @@ TEST(ThinStepList, KeepsTheLeadThenOneInEveryIntervalAndTheLast)
 TEST_F(FileSelection, ListsNumberedFilesAndThinsTheRestartSteps)
 {
     Touch(".EGRID");
+    Touch(".SMSPEC");
     TouchNumbered(".S", 1, 3);
     TouchNumbered(".X", 0, 9);
     TouchNumbered(".SLN", 0, 2);
@@ -95,18 +98,23 @@ TEST_F(FileSelection, ListsNumberedFilesAndThinsTheRestartSteps)
 
 TEST_F(FileSelection, UnifiedOutputsListOnlyTheUnifiedFiles)
 {
+    Touch(".SMSPEC");
     Touch(".UNSMRY");
     Touch(".UNRST");
     Touch(".kqc");
+    TouchNumbered(".SLN", 1, 1);
     uiDlgFileSelection dialog;
     Open(dialog);
-    EXPECT_EQ(dialog.m_summaryList->count(), 0) << "unified files are not listed while the box is clear";
-    EXPECT_TRUE(dialog.m_gridFileEdit->text().isEmpty()) << "no EGRID beside the deck";
-    EXPECT_TRUE(dialog.m_kqGridCheck->isHidden()) << "a connection file alone is not a feature grid";
-    dialog.m_unifiedCheck->setChecked(true);
-    dialog.OnUnifiedClicked();
+    EXPECT_TRUE(dialog.m_unifiedCheck->isChecked());
     EXPECT_EQ(Items(dialog.m_summaryList), QStringList{"CASE.UNSMRY"});
     EXPECT_EQ(Items(dialog.m_solutionList), QStringList{"CASE.UNRST"});
+    EXPECT_TRUE(dialog.m_gridFileEdit->text().isEmpty()) << "no EGRID beside the deck";
+    EXPECT_TRUE(dialog.m_kqGridCheck->isHidden()) << "a connection file alone is not a feature grid";
+    dialog.m_unifiedCheck->click();
+    EXPECT_EQ(dialog.m_summaryList->count(), 0) << "numbered outputs do not list the unified files";
+    EXPECT_FALSE(dialog.m_summaryCheck->isChecked());
+    dialog.m_unifiedCheck->click();
+    EXPECT_TRUE(dialog.m_summaryCheck->isChecked()) << "an unclicked box follows the files again";
 
     dialog.m_gridRadio->setChecked(true);
     dialog.OnGridClicked();
@@ -127,7 +135,8 @@ TEST_F(FileSelection, TheFeatureGridIsFoundWhateverTheCaseOfItsName)
 
 TEST_F(FileSelection, OkBuildsTheOptionLettersInOrder)
 {
-    Touch(".kqg");
+    for (const char* suffix : {".kqg", ".EGRID", ".INIT", ".SMSPEC", ".UNSMRY", ".UNRST"})
+        Touch(suffix);
     uiDlgFileSelection dialog;
     Open(dialog);
     EXPECT_EQ(dialog.m_kqGridPath, Base() + ".kqg");
@@ -184,4 +193,114 @@ TEST_F(FileSelection, StreamlineStepsWithoutRestartAreListedOnceHoweverOftenTheL
     dialog.m_streamlineCheck->click();
     EXPECT_EQ(m_steps, (std::vector<int>{1, 2}));
     EXPECT_EQ(Items(dialog.m_streamlineList), (QStringList{"CASE.SLN0001", "CASE.SLN0002"}));
+}
+
+// The boxes a folder gets before the user clicks anything: unified outputs only when no numbered
+// file is there, and no kind ticked whose files are missing, so OK reads what is there.
+TEST_F(FileSelection, TheDefaultsFollowTheFilesFoundBesideTheChosenFile)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        bool unified, grid, summary, solution;
+        const char* letters;
+    };
+    const Case cases[] = {
+        {"unified run", {".EGRID", ".INIT", ".SMSPEC", ".UNSMRY", ".UNRST"}, true, true, true, true, "eisx"},
+        {"numbered run", {".EGRID", ".INIT", ".SMSPEC", ".S0001", ".X0001"}, false, true, true, true, "eisx"},
+        {"both forms: the numbered ones",
+         {".EGRID", ".INIT", ".SMSPEC", ".UNSMRY", ".S0001", ".X0001"},
+         false,
+         true,
+         true,
+         true,
+         "eisx"},
+        {"restart only", {".EGRID", ".INIT", ".UNRST"}, true, true, false, true, "eix"},
+        {"numbered restart only", {".EGRID", ".INIT", ".X0000", ".X0001"}, false, true, false, true, "eix"},
+        {"grid only", {".EGRID", ".INIT"}, false, true, false, false, "ei"},
+        {"GRID form", {".GRID", ".INIT", ".SMSPEC", ".UNSMRY"}, true, true, true, false, "gis"},
+        {"summary without its SMSPEC", {".EGRID", ".INIT", ".UNSMRY", ".UNRST"}, true, true, false, true, "eix"},
+        {"summary only", {".SMSPEC", ".UNSMRY"}, true, false, true, false, "s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            fs::remove(entry.path());
+        for (const char* suffix : c.files)
+            Touch(suffix);
+        uiDlgFileSelection dialog;
+        Open(dialog);
+        EXPECT_EQ(dialog.m_unifiedCheck->isChecked(), c.unified);
+        EXPECT_EQ(dialog.m_gridCheck->isChecked(), c.grid);
+        EXPECT_EQ(dialog.m_summaryCheck->isChecked(), c.summary);
+        EXPECT_EQ(dialog.m_solutionCheck->isChecked(), c.solution);
+        EXPECT_EQ(dialog.m_summaryList->count() > 0, c.summary);
+        EXPECT_EQ(dialog.m_solutionList->count() > 0, c.solution);
+        dialog.accept();
+        EXPECT_EQ(dialog.m_options, c.letters);
+        EXPECT_EQ(dialog.m_unified, c.unified ? 1 : 0);
+    }
+}
+
+TEST_F(FileSelection, TheUsersOwnTicksAreKeptWhenTheOutputFormChanges)
+{
+    for (const char* suffix : {".EGRID", ".INIT", ".SMSPEC", ".UNSMRY", ".UNRST"})
+        Touch(suffix);
+    uiDlgFileSelection dialog;
+    Open(dialog);
+    dialog.m_summaryCheck->click(); // the user does not want the summary
+    EXPECT_FALSE(dialog.m_summaryCheck->isChecked());
+    dialog.m_unifiedCheck->click();
+    EXPECT_FALSE(dialog.m_solutionCheck->isChecked()) << "no numbered restart files: the unclicked box follows";
+    dialog.m_solutionCheck->click(); // and wants the restart, whatever the files
+    dialog.m_unifiedCheck->click();
+    EXPECT_FALSE(dialog.m_summaryCheck->isChecked());
+    EXPECT_TRUE(dialog.m_solutionCheck->isChecked());
+    dialog.m_unifiedCheck->click();
+    EXPECT_TRUE(dialog.m_solutionCheck->isChecked()) << "a clicked box stays as the user left it";
+    EXPECT_EQ(dialog.m_solutionList->count(), 0);
+    dialog.m_gridCheck->click();
+    dialog.m_unifiedCheck->click();
+    EXPECT_FALSE(dialog.m_gridCheck->isChecked());
+}
+
+// Eleven restart files of one long base name: each row shows its own name, losing the middle when
+// the column is narrow, and the folder is shown once above the lists.
+TEST_F(FileSelection, TheListsShowFileNamesCutInTheMiddle)
+{
+    const fs::path folder = m_dir / "a-folder-whose-name-is-long-enough-to-fill-the-dialog" / "and-deeper";
+    fs::create_directories(folder);
+    const std::string base = (folder / "BRUGGE_HISTORY_MATCH_REALISATION_0000").string();
+    for (const char* suffix : {".EGRID", ".INIT"})
+        std::ofstream(base + suffix) << "x";
+    for (int n = 0; n <= 10; ++n) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04d", n);
+        std::ofstream(base + ".X" + digits) << "x";
+    }
+    uiDlgFileSelection dialog;
+    dialog.m_dataPath = base + ".DATA";
+    dialog.m_stepList = &m_steps;
+    dialog.m_scanLimit = 20;
+    dialog.OnInitDialog();
+    ASSERT_EQ(dialog.m_solutionList->count(), 11);
+    EXPECT_EQ(dialog.m_solutionList->textElideMode(), Qt::ElideMiddle);
+    for (int i = 0; i < 11; ++i) {
+        const QListWidgetItem* item = dialog.m_solutionList->item(i);
+        EXPECT_FALSE(item->text().contains('/')) << item->text().toStdString();
+        EXPECT_EQ(item->toolTip().toStdString(), base + item->text().mid(item->text().indexOf('.')).toStdString());
+    }
+    EXPECT_EQ(dialog.m_solutionList->item(10)->text().toStdString(), "BRUGGE_HISTORY_MATCH_REALISATION_0000.X0010");
+    EXPECT_TRUE(dialog.m_folderLabel->text().startsWith(QString::fromUtf8("文件夹：")));
+    EXPECT_EQ(dialog.m_folderLabel->toolTip().toStdString(), folder.string());
+
+    dialog.resize(640, 420);
+    dialog.show();
+    QApplication::processEvents();
+    // What a user reads in the narrow column: the start of the name and its number, not "…".
+    const QFontMetrics metrics(dialog.m_solutionList->font());
+    const QString shown = metrics.elidedText(dialog.m_solutionList->item(3)->text(), Qt::ElideMiddle,
+                                             dialog.m_solutionList->viewport()->width());
+    EXPECT_TRUE(shown.endsWith("X0003")) << shown.toStdString();
+    dialog.grab().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/file-selection-long-names.png");
 }
