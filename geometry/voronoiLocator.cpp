@@ -39,6 +39,63 @@ Where Classify(const Ring& ring, double x, double y)
     return inside ? Where::Inside : Where::Outside;
 }
 
+// The sites' Delaunay neighbours as compact lists: the walk reads them millions of times.
+struct SiteGraph {
+    std::vector<std::size_t> start; // neighbours of site v: next[start[v]] up to next[start[v + 1]]
+    std::vector<int> next;
+    int first = -1; // a site that has a cell
+
+    const int* Begin(int v) const { return next.data() + start[std::size_t(v)]; }
+    const int* End(int v) const { return next.data() + start[std::size_t(v) + 1]; }
+};
+
+SiteGraph BuildSiteGraph(const std::vector<st_voronoi_polygon>& polygons)
+{
+    // A repeated point has no polygon and stays out, so of two equal points the earlier one
+    // keeps the cell. The sites are taken as the diagram used them (rounded to its precision).
+    std::vector<std::pair<Kernel::Point_2, int>> sites;
+    sites.reserve(polygons.size());
+    for (std::size_t v = 0; v < polygons.size(); ++v)
+        if (!polygons[v].vertices.empty())
+            sites.emplace_back(Kernel::Point_2(polygons[v].x, polygons[v].y), int(v));
+    SiteGraph graph;
+    graph.start.assign(polygons.size() + 1, 0);
+    if (sites.empty())
+        return graph;
+    graph.first = sites.front().second;
+
+    std::vector<std::vector<int>> lists(polygons.size());
+    Delaunay triangulation;
+    triangulation.insert(sites.begin(), sites.end());
+    if (triangulation.dimension() == 2) {
+        for (auto v = triangulation.finite_vertices_begin(); v != triangulation.finite_vertices_end(); ++v) {
+            Delaunay::Vertex_circulator around = triangulation.incident_vertices(v), done = around;
+            do {
+                if (!triangulation.is_infinite(around))
+                    lists[std::size_t(v->info())].push_back(around->info());
+            } while (++around != done);
+        }
+    } else {
+        // Collinear sites: each is joined to the next along the line.
+        std::vector<std::pair<std::pair<double, double>, int>> line;
+        for (auto v = triangulation.finite_vertices_begin(); v != triangulation.finite_vertices_end(); ++v)
+            line.push_back({{v->point().x(), v->point().y()}, v->info()});
+        std::sort(line.begin(), line.end());
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            lists[std::size_t(line[k - 1].second)].push_back(line[k].second);
+            lists[std::size_t(line[k].second)].push_back(line[k - 1].second);
+        }
+    }
+    for (std::size_t v = 0; v < lists.size(); ++v) {
+        std::sort(lists[v].begin(), lists[v].end());
+        graph.start[v + 1] = graph.start[v] + lists[v].size();
+    }
+    graph.next.reserve(graph.start.back());
+    for (const std::vector<int>& list : lists)
+        graph.next.insert(graph.next.end(), list.begin(), list.end());
+    return graph;
+}
+
 } // namespace
 
 void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<double, 3>>& points,
@@ -46,58 +103,41 @@ void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<
 {
     const std::size_t count = std::min(points.size(), cells.size());
     const std::vector<st_voronoi_polygon>& polygons = voronoi.GetPolygons();
-    const std::vector<std::vector<int>>& neighbours = voronoi.GetNeighbours();
-
-    // The sites as the diagram used them (rounded to its precision); a repeated point has no
-    // polygon and stays out, so of two equal points the earlier one keeps the cell.
-    std::vector<std::pair<Kernel::Point_2, int>> sites;
-    sites.reserve(polygons.size());
-    for (std::size_t v = 0; v < polygons.size(); ++v)
-        if (!polygons[v].vertices.empty())
-            sites.emplace_back(Kernel::Point_2(polygons[v].x, polygons[v].y), int(v));
-    Delaunay triangulation;
-    triangulation.insert(sites.begin(), sites.end());
-    if (triangulation.number_of_vertices() == 0) {
-        std::fill(cells.begin(), cells.begin() + std::ptrdiff_t(count), -1);
-        return;
-    }
-
+    const SiteGraph graph = BuildSiteGraph(polygons);
     const st_voronoi_box& box = voronoi.GetBox();
     auto distance2 = [&](int v, double x, double y) {
         const double dx = polygons[std::size_t(v)].x - x, dy = polygons[std::size_t(v)].y - y;
         return dx * dx + dy * dy;
     };
-    std::vector<int> candidates;
-    Delaunay::Face_handle hint;
+
+    std::vector<int> tied;
+    int site = graph.first;
     for (std::size_t i = 0; i < count; ++i) {
         const double x = points[i][0], y = points[i][1];
-        if (!(x > box.xMin && x < box.xMax && y > box.yMin && y < box.yMax)) {
+        if (site < 0 || !(x > box.xMin && x < box.xMax && y > box.yMin && y < box.yMax)) {
             cells[i] = -1;
             continue;
         }
-        const Delaunay::Vertex_handle nearest = triangulation.nearest_vertex(Kernel::Point_2(x, y), hint);
-        hint = nearest->face();
-        const int site = nearest->info();
-
-        // Every site as near as the nearest one is its Delaunay or Voronoi neighbour.
-        candidates.assign(neighbours[std::size_t(site)].begin(), neighbours[std::size_t(site)].end());
-        candidates.push_back(site);
-        if (triangulation.dimension() == 2) {
-            Delaunay::Vertex_circulator around = triangulation.incident_vertices(nearest), done = around;
-            do {
-                if (!triangulation.is_infinite(around))
-                    candidates.push_back(around->info());
-            } while (++around != done);
+        // A site with no nearer Delaunay neighbour is the nearest of all, so the walk from the
+        // previous point's site ends at it.
+        double d0 = distance2(site, x, y);
+        for (int from = -1; from != site;) {
+            from = site;
+            for (const int* w = graph.Begin(from); w != graph.End(from); ++w)
+                if (const double d = distance2(*w, x, y); d < d0) {
+                    d0 = d;
+                    site = *w;
+                }
         }
-        const double d0 = distance2(site, x, y);
-        int tied = site, ties = 0;
-        for (const int v : candidates)
-            if (v != site && distance2(v, x, y) == d0) {
-                ++ties;
-                tied = std::min(tied, v);
-            }
-        if (ties > 0) {
-            cells[i] = tied; // on an edge or a corner shared with lower cells: the lowest
+        // Sites as near as the nearest share the point on an edge or a corner: the lowest takes
+        // it. Around a corner they are neighbours of each other, not all of the first one.
+        tied.assign(1, site);
+        for (std::size_t t = 0; t < tied.size(); ++t)
+            for (const int* w = graph.Begin(tied[t]); w != graph.End(tied[t]); ++w)
+                if (distance2(*w, x, y) == d0 && std::find(tied.begin(), tied.end(), *w) == tied.end())
+                    tied.push_back(*w);
+        if (tied.size() > 1) {
+            cells[i] = *std::min_element(tied.begin(), tied.end());
             continue;
         }
         if (Classify(polygons[std::size_t(site)].vertices, x, y) == Where::Inside) {
@@ -105,18 +145,19 @@ void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<
             continue;
         }
         // Near a boundary the single-precision polygons may disagree with the nearest site: the
-        // polygon that holds the point wins, then the lowest one it touches.
-        std::sort(candidates.begin(), candidates.end());
+        // polygon that holds the point wins (the neighbours are in ascending order), then the
+        // lowest one it touches.
         int inside = -1, touching = -1;
-        for (const int v : candidates) {
-            const Where where = Classify(polygons[std::size_t(v)].vertices, x, y);
-            if (where == Where::Inside) {
-                inside = v;
-                break;
-            }
-            if (where == Where::Boundary && touching < 0)
-                touching = v;
+        for (const int* w = graph.Begin(site); w != graph.End(site) && inside < 0; ++w) {
+            const Where where = Classify(polygons[std::size_t(*w)].vertices, x, y);
+            if (where == Where::Inside)
+                inside = *w;
+            else if (where == Where::Boundary && (touching < 0 || *w < touching))
+                touching = *w;
         }
+        if (inside < 0 && Classify(polygons[std::size_t(site)].vertices, x, y) == Where::Boundary &&
+            (touching < 0 || site < touching))
+            touching = site;
         const bool hasCell = polygons[std::size_t(site)].vertices.size() >= 3;
         cells[i] = inside >= 0 ? inside : touching >= 0 ? touching : hasCell ? site : -1;
     }
