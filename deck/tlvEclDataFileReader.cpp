@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -75,9 +77,32 @@ int tlvEclDataFileReader::Open(const std::string& path)
     in.seekg(0, std::ios::beg);
     if (size < 0)
         return -1;
-    m_buffer.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(m_buffer.data(), size)) {
-        m_buffer.clear();
+    if (static_cast<std::uintmax_t>(size) > kMaxFileBytes)
+        return kDeckTooLarge;
+    // The head is read first: a binary file (a result file, or one full of zeros) is refused
+    // before the rest of it is read.
+    const std::size_t head = static_cast<std::size_t>(std::min<std::streamoff>(size, kTextCheckBytes));
+    try {
+        m_buffer.resize(head);
+        if (head > 0 && !in.read(m_buffer.data(), static_cast<std::streamsize>(head))) {
+            Close();
+            return -1;
+        }
+        if (m_buffer.find('\0') != std::string::npos) {
+            Close();
+            return kDeckNotText;
+        }
+        m_buffer.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        Close();
+        return kDeckTooLarge;
+    } catch (const std::length_error&) {
+        Close();
+        return kDeckTooLarge;
+    }
+    if (static_cast<std::size_t>(size) > head &&
+        !in.read(m_buffer.data() + head, static_cast<std::streamsize>(static_cast<std::size_t>(size) - head))) {
+        Close();
         return -1;
     }
     m_path = path;
@@ -95,12 +120,16 @@ void tlvEclDataFileReader::OpenText(std::string text, const std::string& name)
 {
     Close();
     m_buffer = std::move(text);
+    m_countedTo = 0;
+    m_countedLines = 0;
     m_path = name;
     m_open = true;
 }
 
 void tlvEclDataFileReader::Close()
 {
+    m_countedTo = 0;
+    m_countedLines = 0;
     m_buffer.clear();
     m_buffer.shrink_to_fit();
     m_pos = 0;
@@ -123,10 +152,20 @@ std::string_view tlvEclDataFileReader::RestOfLine()
     return std::string_view(m_buffer).substr(start, m_pos - start);
 }
 
-int tlvEclDataFileReader::CurrentLine() const
+int tlvEclDataFileReader::LineAt(std::size_t position) const
 {
-    const auto end = m_buffer.begin() + static_cast<std::ptrdiff_t>(std::min(m_pos, m_buffer.size()));
-    return 1 + static_cast<int>(std::count(m_buffer.begin(), end, '\n'));
+    // Counted on from the line asked last: the reader asks at every keyword, in file order, and
+    // counting from the start each time would make a deck of many keywords quadratic.
+    position = std::min(position, m_buffer.size());
+    if (position < m_countedTo) {
+        m_countedTo = 0;
+        m_countedLines = 0;
+    }
+    const auto from = m_buffer.begin() + static_cast<std::ptrdiff_t>(m_countedTo);
+    m_countedLines +=
+        static_cast<int>(std::count(from, m_buffer.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
+    m_countedTo = position;
+    return 1 + m_countedLines;
 }
 
 int tlvEclDataFileReader::ReadKeywordLine(std::string& token, std::string& tail)
@@ -197,6 +236,7 @@ int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comm
     m_lastEnded = false;
     m_lineStartWords.clear();
     m_badRepeat.clear();
+    m_openQuote = std::string::npos;
     const std::size_t size = m_buffer.size();
     const char* data = m_buffer.data();
     // The scan keeps its position in a local: the member would be reloaded after every value
@@ -245,6 +285,8 @@ int tlvEclDataFileReader::ReadRecord(tlvDeckValueList& values, std::string& comm
             const std::size_t end = pos;
             if (pos < size && data[pos] == '\'')
                 ++pos;
+            else if (m_openQuote == std::string::npos)
+                m_openQuote = quote;
             values.push_back(raw ? std::string_view(data + quote, pos - quote)
                                  : std::string_view(data + start, end - start));
             lineStart = false;

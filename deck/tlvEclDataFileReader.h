@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ enum tlvDeckCode {
     kDeckStrayData = -14,     // data after a keyword that its entry cannot place (kept as written)
     kDeckLongWord = -15,      // a word far longer than any keyword where a keyword belongs (skipped)
     kDeckOutOfMemory = -16,   // the deck asked for more memory than there is; the file ends there
+    kDeckNotText = -17,       // a file whose first bytes hold zeros: binary, not deck text (not read)
+    kDeckTooLarge = -18,      // a file larger than a deck file can be, or than memory can take (not read)
+    kDeckIncludeBound = -19,  // the includes are read over and over past any real deck (no more are read)
+    kDeckOpenQuote = -20,     // a quoted value with no closing quote on its line
+    kDeckPastGrid = -21,      // more values than the declared grid holds (the keyword is kept as written)
 };
 
 // Reads deck text: keyword tokens, "/"-ended records and whole lines. The file is read in one
@@ -36,8 +42,14 @@ class tlvEclDataFileReader : public tlvEclDataBase
     static constexpr std::size_t kDefaultMaxValues = std::size_t(1) << 20;
     // Longest word taken for a keyword name; longer ones are never copied.
     static constexpr std::size_t kMaxKeywordLength = 64;
+    // The head of a file looked at for zero bytes before the rest is read.
+    static constexpr std::size_t kTextCheckBytes = 64 * 1024;
+    // No deck file is larger: the grid arrays of the largest grids the result files can number
+    // take a few gigabytes of text.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(16) << 30;
 
-    // 0, or -1 when the file does not open. Closes a file already open.
+    // 0, -1 when the file does not open, -17 for a file whose head holds zero bytes, -18 for one
+    // too large to read; nothing is kept of a file refused. Closes a file already open.
     int Open(const std::string& path);
     int Open(const std::wstring& path);
     // Reads a text given in memory as if it were a file (used by tests and the editor).
@@ -73,8 +85,12 @@ class tlvEclDataFileReader : public tlvEclDataBase
     const std::vector<std::string>& LastLineStartWords() const { return m_lineStartWords; }
     // A value like "2.5*3" whose count is a number but not a whole one (kept as text).
     const std::string& LastBadRepeat() const { return m_badRepeat; }
-    // 1-based line of the current position, for messages.
-    int CurrentLine() const;
+    // Where the first quoted value of the last record that its line ended before a closing quote
+    // began; npos when every quote was closed.
+    std::size_t LastOpenQuote() const { return m_openQuote; }
+    // 1-based line of the current position, or of a position, for messages.
+    int CurrentLine() const { return LineAt(m_pos); }
+    int LineAt(std::size_t position) const;
     std::size_t Position() const { return m_pos; }
 
     std::string m_path;
@@ -90,6 +106,10 @@ class tlvEclDataFileReader : public tlvEclDataBase
     bool m_lastEnded = false;
     std::vector<std::string> m_lineStartWords;
     std::string m_badRepeat;
+    std::size_t m_openQuote = std::string::npos;
+    // Line ends counted before m_countedTo, for LineAt.
+    mutable std::size_t m_countedTo = 0;
+    mutable int m_countedLines = 0;
 };
 
 // True for a word shaped like a deck keyword: a letter, then up to seven letters, digits or

@@ -88,6 +88,8 @@ void tlvEclDataFileReaderMFC::AddProblem(int code, const std::string& text)
 void tlvEclDataFileReaderMFC::AddProblem(int code, int line, const std::string& text)
 {
     m_problems->push_back({code, m_path, line, text});
+    if (m_problems->size() == m_problems->capacity())
+        m_problems->reserve(2 * m_problems->size());
 }
 
 bool tlvEclDataFileReaderMFC::IsNameWord(std::string_view word, const tlvEclKeywordFile& book)
@@ -111,8 +113,7 @@ void tlvEclDataFileReaderMFC::KeepStrayKeyword(tlvEclKeyword* keyword, std::size
                                                const tlvEclKeywordFile& book)
 {
     AddProblem(kDeckStrayData, line,
-               "the keyword " + tlvDeckText::Narrow(keyword->m_name) +
-                   " is followed by data its entry cannot place; it is kept as written");
+               "关键字 " + tlvDeckText::Narrow(keyword->m_name) + " 后面有其定义容纳不下的数据；该关键字按原文保留");
     keyword->DropRecordsFrom(0);
     keyword->m_rawLines.clear();
     m_pos = afterName;
@@ -137,8 +138,8 @@ void tlvEclDataFileReaderMFC::UpdateValueBound(const tlvEclKeyword* keyword)
         fits = tlvDeckText::ParseInt(record->GetValues()[i], n[i]) && n[i] >= 1 && n[i] <= kMaxCells;
     fits = fits && n[0] * n[1] <= kMaxCells && n[0] * n[1] * n[2] <= kMaxCells;
     if (!fits) {
-        AddProblem(kDeckBadDimens, "DIMENS declares no grid of whole numbers of 1 or more within 2147483647 "
-                                   "cells; no grid size is taken from it");
+        AddProblem(kDeckBadDimens, "DIMENS 给出的不是不小于 1 的整数网格维数，或网格超过 2147483647 个网格块；"
+                                   "未采用其网格尺寸");
         return;
     }
     std::copy(n, n + 3, m_gridSize);
@@ -180,33 +181,69 @@ const tlvEclKeyword* tlvEclDataFileReaderMFC::Lookup(const std::string& token, c
 int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFile& deck,
                                       const tlvEclKeywordFile& book)
 {
-    const std::string narrowPath = tlvDeckText::Narrow(path);
-    const std::string canonical = CanonicalPath(narrowPath);
     std::vector<std::string>& stack = m_includes->stack;
-    if (std::find(stack.begin(), stack.end(), canonical) != stack.end())
-        return kDeckIncludeCycle;
-    if (stack.size() >= static_cast<std::size_t>(kMaxIncludeDepth))
-        return kDeckIncludeTooDeep;
-    stack.push_back(canonical);
+    const std::size_t depth = stack.size();
+    tlvDeckProblem outOfMemory;
     m_result = kDeckOk;
     try {
-        if (Open(narrowPath) != 0) {
+        const std::string narrowPath = tlvDeckText::Narrow(path);
+        outOfMemory = {kDeckOutOfMemory, narrowPath, 0,
+                       "读入文件 " + narrowPath + " 所需内存超过可用内存；读入到此为止"};
+        if (m_problems->size() == m_problems->capacity())
+            m_problems->reserve(2 * m_problems->size() + 4);
+        const std::string canonical = CanonicalPath(narrowPath);
+        if (std::find(stack.begin(), stack.end(), canonical) != stack.end())
+            return kDeckIncludeCycle;
+        if (depth >= static_cast<std::size_t>(kMaxIncludeDepth))
+            return kDeckIncludeTooDeep;
+        stack.push_back(canonical);
+        const int opened = Open(narrowPath);
+        if (opened != 0) {
             stack.pop_back();
-            return kDeckNotOpen;
+            return opened == -1 ? kDeckNotOpen : opened;
         }
+        if (depth == 0)
+            TakeIncludeRead(canonical, m_buffer.size());
         if (m_folder.empty())
             m_folder = tlvDeckText::Wide(DeckFolderOf(narrowPath));
         ReadKeywords(deck, book);
     } catch (const std::bad_alloc&) {
-        AddProblem(kDeckOutOfMemory, "reading " + narrowPath + " needs more memory than there is; the file ends here");
-        m_result = kDeckOutOfMemory;
+        AddOutOfMemoryProblem(outOfMemory);
     } catch (const std::length_error&) {
-        AddProblem(kDeckOutOfMemory, "reading " + narrowPath + " needs more memory than there is; the file ends here");
-        m_result = kDeckOutOfMemory;
+        AddOutOfMemoryProblem(outOfMemory);
     }
     Close();
-    stack.pop_back();
+    stack.resize(std::min(stack.size(), depth));
     return m_result;
+}
+
+void tlvEclDataFileReaderMFC::AddOutOfMemoryProblem(tlvDeckProblem& problem)
+{
+    // Only the first reader to run out reports it; the readers it is nested in stop without a word.
+    if (!m_includes->outOfMemory && !problem.m_text.empty() && m_problems->size() < m_problems->capacity()) {
+        problem.m_line = IsOpen() ? CurrentLine() : 0;
+        m_problems->push_back(std::move(problem));
+    }
+    m_includes->outOfMemory = true;
+    m_result = kDeckOutOfMemory;
+}
+
+bool tlvEclDataFileReaderMFC::TakeIncludeRead(const std::string& canonical, std::uintmax_t size)
+{
+    IncludeState& state = *m_includes;
+    const bool known = state.files.count(canonical) > 0;
+    const std::size_t files = state.files.size() + (known ? 0 : 1);
+    const std::uintmax_t distinct = state.distinctBytes + (known ? 0 : size);
+    const std::size_t openBound = std::max(kMinIncludeOpenBound, kIncludeOpensPerFile * files);
+    const std::uintmax_t textBound = kIncludeTextFactor * distinct + kIncludeTextAllowance;
+    if (state.opens + 1 > openBound || state.bytesRead + size > textBound)
+        return false;
+    if (!known)
+        state.files.insert(canonical);
+    state.distinctBytes = distinct;
+    state.bytesRead += size;
+    ++state.opens;
+    return true;
 }
 
 void tlvEclDataFileReaderMFC::ReadKeywords(tlvEclKeywordFile& deck, const tlvEclKeywordFile& book)
@@ -217,8 +254,8 @@ void tlvEclDataFileReaderMFC::ReadKeywords(tlvEclKeywordFile& deck, const tlvEcl
     for (;;) {
         const int read = ReadKeywordLine(token, tail);
         if (read == kDeckLongWord) {
-            AddProblem(kDeckLongWord, "a word of more than " + std::to_string(kMaxKeywordLength) +
-                                          " characters stands where a keyword belongs; it is skipped with its line");
+            AddProblem(kDeckLongWord,
+                       "关键字的位置上是一个超过 " + std::to_string(kMaxKeywordLength) + " 个字符的词；该行已跳过");
             continue;
         }
         if (read < 0) {
@@ -262,6 +299,8 @@ void tlvEclDataFileReaderMFC::ReadKeywords(tlvEclKeywordFile& deck, const tlvEcl
         const int nameLine = CurrentLine();
         if (!current->m_noRecord)
             ParseKeywordRecords(current, &deck, &book, kDeckKeyword);
+        if (m_includes->outOfMemory)
+            break;
         const bool includes = tlvDeckText::Lower(current->m_type) == L"include";
         // What the main loop would step over as data cannot start the next keyword.
         if (!includes &&
@@ -277,22 +316,26 @@ int tlvEclDataFileReaderMFC::ReadRecordChecked(tlvDeckValueList& values, const t
                                                const tlvEclKeywordFile* book, std::size_t expected, bool raw)
 {
     std::string comments;
+    const std::size_t start = Position();
     const int read = ReadRecord(values, comments, expected, raw);
     const std::string name = keyword ? tlvDeckText::Narrow(keyword->m_name) : std::string();
     if (read == kDeckRepeatTooLarge)
-        AddProblem(kDeckRepeatTooLarge,
-                   "a repeat count in " + name +
-                       " passes the size of the record; the rest of the record is skipped");
+        AddProblem(kDeckRepeatTooLarge, name + " 中的重复次数超过了记录的大小；该记录的其余部分已跳过");
     if (!LastBadRepeat().empty())
-        AddProblem(kDeckBadNumber,
-                   "the repeat count of '" + LastBadRepeat() + "' in " + name + " is not a whole number");
+        AddProblem(kDeckBadNumber, name + " 中 '" + LastBadRepeat() + "' 的重复次数不是整数");
+    if (LastOpenQuote() != std::string::npos)
+        AddProblem(kDeckOpenQuote, LineAt(LastOpenQuote()), name + " 中的引号到行尾仍未闭合");
+    // Explicit values are kept as written, as many as there are; the grid cannot take them.
+    if (expected > 0 && values.size() > expected)
+        AddProblem(kDeckPastGrid, LineAt(start),
+                   name + " 有 " + std::to_string(values.size()) + " 个值，多于网格的 " + std::to_string(expected) +
+                       " 个；按原文保留");
     if (!LastRecordEnded() && !values.empty())
-        AddProblem(kDeckRecordNotEnded, "the end of the file cuts a record of " + name + " short (no \"/\")");
+        AddProblem(kDeckRecordNotEnded, "文件在 " + name + " 的记录结束之前结束（缺少 \"/\"）");
     if (book) {
         for (const std::string& word : LastLineStartWords()) {
             if (book->m_names->Find(tlvDeckText::Wide(word))) {
-                AddProblem(kDeckMissingSlash,
-                           "a record of " + name + " runs on into the keyword " + word + " (missing \"/\")");
+                AddProblem(kDeckMissingSlash, name + " 的记录一直延续到关键字 " + word + "（缺少 \"/\"）");
                 break;
             }
         }
@@ -313,6 +356,8 @@ int tlvEclDataFileReaderMFC::ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclK
             auto* single = static_cast<tlvEclRecordSingleLine*>(record);
             std::string line;
             ReadLine(line);
+            if (std::count(line.begin(), line.end(), '\'') % 2 != 0)
+                AddProblem(kDeckOpenQuote, tlvDeckText::Narrow(keyword->m_name) + " 中的引号到行尾仍未闭合");
             const std::size_t first = line.find_first_not_of(" \t");
             const std::size_t last = line.find_last_not_of(" \t");
             single->GetValues().assign(1, first == std::string::npos ? std::string()
@@ -356,11 +401,27 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
         const std::string_view name = i < single->GetValues().size() ? single->GetValues()[i] : std::string_view();
         if (name.empty()) {
             // Still closed by its end mark, so that the main-file write keeps what follows.
-            AddProblem(kDeckEmptyInclude, "an INCLUDE names no file; nothing is read for it");
+            AddProblem(kDeckEmptyInclude, "INCLUDE 没有给出文件名；未读入任何内容");
             AddEndInclude(deck, true);
             continue;
         }
         const std::string path = ResolveDeckPath(tlvDeckText::Narrow(m_folder), std::string(name));
+        const int line = CurrentLine();
+        if (m_includes->stopped) {
+            AddEndInclude(deck, true);
+            continue;
+        }
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && !TakeIncludeRead(CanonicalPath(path), size)) {
+            m_includes->stopped = true;
+            AddProblem(kDeckIncludeBound, line,
+                       "包含文件已读入 " + std::to_string(m_includes->opens) + " 次、共 " +
+                           std::to_string(m_includes->bytesRead) + " 字节，远超任何实际模型；从包含文件 " + path +
+                           " 起不再读入包含文件");
+            AddEndInclude(deck, true);
+            continue;
+        }
         tlvEclDataFileReaderMFC nested;
         nested.m_section = m_section;
         nested.m_folder = m_folder;
@@ -369,19 +430,32 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
         nested.m_includes = m_includes;
         const std::size_t problemsBefore = m_problems->size();
         const int result = deck && book ? nested.ReadDeck(tlvDeckText::Wide(path), *deck, *book) : kDeckOk;
-        if (result == kDeckNotOpen)
-            AddProblem(kDeckNotOpen, "the include file " + path + " cannot be opened; it is skipped");
-        // A cycle found further down was reported there.
-        else if (result == kDeckIncludeCycle && m_problems->size() == problemsBefore)
-            AddProblem(kDeckIncludeCycle, "the include file " + path + " includes itself; it is skipped");
-        else if (result == kDeckIncludeTooDeep && m_problems->size() == problemsBefore)
-            AddProblem(kDeckIncludeTooDeep,
-                       "the include file " + path + " is nested too deep; it is skipped");
-        if (result != kDeckOk && result != kDeckNotOpen && m_result == kDeckOk)
+        ReportUnreadInclude(result, path, line, problemsBefore);
+        // An include that is not read leaves the rest of the deck sound; memory running out
+        // ends the whole read.
+        const bool skipped = result == kDeckNotOpen || result == kDeckNotText || result == kDeckTooLarge;
+        if (result == kDeckOutOfMemory || (result != kDeckOk && !skipped && m_result == kDeckOk))
             m_result = result;
         std::copy(nested.m_gridSize, nested.m_gridSize + 3, m_gridSize);
         AddEndInclude(deck, result != kDeckOk);
     }
+}
+
+void tlvEclDataFileReaderMFC::ReportUnreadInclude(int result, const std::string& path, int line,
+                                                  std::size_t problemsBefore)
+{
+    // A cycle or nesting found further down was reported there.
+    const bool reported = m_problems->size() != problemsBefore;
+    if (result == kDeckNotOpen)
+        AddProblem(kDeckNotOpen, line, "包含文件 " + path + " 无法打开；已跳过");
+    else if (result == kDeckNotText)
+        AddProblem(kDeckNotText, line, "包含文件 " + path + " 不是文本文件（开头含有零字节）；已跳过");
+    else if (result == kDeckTooLarge)
+        AddProblem(kDeckTooLarge, line, "包含文件 " + path + " 太大，无法读入；已跳过");
+    else if (result == kDeckIncludeCycle && !reported)
+        AddProblem(kDeckIncludeCycle, line, "包含文件 " + path + " 包含了它自己；已跳过");
+    else if (result == kDeckIncludeTooDeep && !reported)
+        AddProblem(kDeckIncludeTooDeep, line, "包含文件 " + path + " 嵌套过深；已跳过");
 }
 
 void tlvEclDataFileReaderMFC::AddEndInclude(tlvEclKeywordFile* deck, bool unread) const

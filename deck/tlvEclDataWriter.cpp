@@ -169,6 +169,7 @@ int tlvEclDataWriter::WriteDeck(const std::string& path, const tlvEclKeywordFile
     if (position >= deck->GetCount())
         return -3;
     if (includeFlag == 0) {
+        m_written.clear();
         m_folder = DeckFolderOf(path);
         if (m_folder.empty() && path.find_first_of("\\/") == std::string::npos)
             return -4;
@@ -224,8 +225,8 @@ int tlvEclDataWriter::WriteIncludeFile(const tlvEclKeyword* keyword, const tlvEc
         // An include file the reader could not open has nothing read: leave the file alone
         // rather than replace it by an empty one.
         const bool unread = end < deck->GetCount() && deck->GetAt(end)->m_note == L"unread";
-        if (!unread && position < deck->GetCount()) {
-            const std::string path = ResolveDeckPath(m_folder, std::string(record->GetValues()[0]));
+        const std::string path = ResolveDeckPath(m_folder, std::string(record->GetValues()[0]));
+        if (!unread && position < deck->GetCount() && m_written.insert(path).second) {
             std::size_t next = position;
             const int written = WriteDeck(path, deck, 1, next);
             if (written != 0 && result == 0)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <unordered_set>
 
 class tlvEclKeyword;
 class tlvEclKeywordFile;
@@ -34,6 +35,12 @@ public:
     int ExportInjectionTemperature(const std::string& path, const tlvEclKeywordFile* deck, int mode);
 
     std::string m_folder;
+
+private:
+    // The include files written by the deck write under way: a file the deck includes again
+    // holds the same text and is written once (a deck whose includes fan out would otherwise
+    // write its files thousands of times).
+    std::unordered_set<std::string> m_written;
 };
 
 // Writes one keyword as a simulator reads it (the RUNSPEC CPR_ of the book is written CPR).

@@ -80,7 +80,8 @@ TEST_F(ShellTest, TheEditorReadsTheBookOnFirstUseAsksForADeckOnceAndReportsToThe
     EXPECT_GT(Frame().m_keywordBook->GetCount(), 100u);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.m_tree->topLevelItemCount(), 2);
-    EXPECT_EQ(OutputRows(Frame()).filter("missing.inc cannot be opened").size(), 1) << OutputRows(Frame()).join("\n").toStdString();
+    EXPECT_EQ(OutputRows(Frame()).filter(QString::fromUtf8("missing.inc 无法打开")).size(), 1)
+        << OutputRows(Frame()).join("\n").toStdString();
     EXPECT_TRUE(QFileInfo::exists(program.filePath("run/unknown_keywords.txt")));
 
     // Hidden and shown again, the editor keeps its deck and asks nothing.

@@ -56,7 +56,8 @@ TEST_F(DataEditorTest, RealDecksShowTheirSectionsIncludesAndTheMissingNorneInclu
     Open(testsupport::SharedDataDir() / "decks/norne/NORNE_ATW2013.DATA");
     EXPECT_EQ(Roots(m_editor->m_tree).size(), 8);
     EXPECT_TRUE(TreeLines(*m_editor).contains("  INCLUDE*"));
-    EXPECT_EQ(m_reports.filter("IRAP_1005.GRDECL cannot be opened").size(), 1) << m_reports.join("\n").toStdString();
+    EXPECT_EQ(m_reports.filter(QString::fromUtf8("IRAP_1005.GRDECL 无法打开")).size(), 1)
+        << m_reports.join("\n").toStdString();
     EXPECT_GT(TreeLines(*m_editor).size(), 300);
 }
 
