@@ -299,7 +299,9 @@ void CMainFrame::RegisterFeatureModelCommands()
             return;
         const int code = model->LoadModel();
         if (code != 0) {
-            platform::MessageBox(Utf8("提取数据出错，返回代码(" + std::to_string(code) + ")"));
+            // Only corner points give the cells' outlines the Voronoi cells are cut from.
+            const std::string reason = code == kFmNoCorners ? "：特征模型需要角点网格（COORD 和 ZCORN）" : "";
+            platform::MessageBox(Utf8("提取数据出错，返回代码(" + std::to_string(code) + ")" + reason));
             return;
         }
         if (model->m_completionCells.Size() == 0) {

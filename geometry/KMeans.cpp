@@ -11,6 +11,12 @@ KMeans::KMeans(int dimension, int clusterCount)
 {
 }
 
+void KMeans::SetInitialCentres(const double* centres)
+{
+    std::copy(centres, centres + m_centres.size(), m_centres.begin());
+    m_initMode = 1;
+}
+
 int KMeans::Nearest(const double* sample, double* distance) const
 {
     int best = 0;

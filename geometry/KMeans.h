@@ -11,6 +11,9 @@ public:
     // Initial centres: 0 one random sample from each of k equal blocks of the input order,
     // 2 the samples evenly spaced in input order, anything else the current centres.
     void SetInitMode(int mode) { m_initMode = mode; }
+    // Starts the next clustering from these k centres (centre by centre) and sets the mode to
+    // take the current centres.
+    void SetInitialCentres(const double* centres);
     int GetInitMode() const { return m_initMode; }
     void SetMaxIterations(int count) { m_maxIterations = count; }
     int GetMaxIterations() const { return m_maxIterations; }

@@ -33,6 +33,14 @@ int WriteDoubleArrayKeyword(const std::string& name, const std::vector<double>& 
     return 0;
 }
 
+int WriteVolumeArrayKeyword(const std::string& name, const std::vector<double>& values, std::ostream& out)
+{
+    const std::streamsize precision = out.precision(10);
+    WriteValues(name, values, out, 7);
+    out.precision(precision);
+    return 0;
+}
+
 int WriteIntArrayKeyword(const std::string& name, const std::vector<int>& values, std::ostream& out, int breakValue)
 {
     WriteValues(name, values, out, std::size_t(std::max(breakValue, 0)) + 1);

@@ -60,6 +60,12 @@ double tlvEclDatafile::DarcyConstant() const
     return 0.008527017; // METRIC: m3 cP / (day bar) per mD m
 }
 
+double tlvEclDatafile::PoreVolumeUnit() const
+{
+    // FIELD pore volumes are reservoir barrels; the other systems' are their lengths cubed.
+    return m_keywords->Find(L"FIELD") ? 1.0 / 5.614583333 : 1.0;
+}
+
 void tlvEclDatafile::ExportNote(const std::string& text)
 {
     m_exportNotes.push_back(text);
@@ -189,6 +195,8 @@ void tlvEclDatafile::WriteGridBlock(std::ostream& out, const std::string& name) 
     for (const char* array : {"DX", "DY", "DZ", "TOPS", "PORO", "PERMX"})
         if (const std::vector<double>* values = grid.m_doubleProps.Find(array))
             WriteDoubleArrayKeyword(array, *values, out);
+    if (const std::vector<int>* actnum = grid.m_intProps.Find("ACTNUM"))
+        WriteIntArrayKeyword("ACTNUM", *actnum, out, 19);
     out << "COPY" << '\n' << " 'PERMX'  'PERMY'  /" << '\n' << " 'PERMX'  'PERMZ'  /" << '\n' << "/" << '\n';
     out << "MULTIPLY" << '\n' << " 'PERMZ'  0.1  /" << '\n' << "/" << '\n';
     out << "INCLUDE" << '\n' << " '" << name << ".kqi' /" << '\n';
@@ -198,6 +206,14 @@ void tlvEclDatafile::WriteGridBlock(std::ostream& out, const std::string& name) 
         out << " " << multiplier << "   0   1  " << grid.m_cellsPerLayer << "  1  1  1  " << grid.m_layers << "  /"
             << '\n';
     out << " /" << '\n';
+    // The simulator builds its own cell volumes from DX, DY, DZ and TOPS on shared pillars; the
+    // pore volume is the model's only when given as it is.
+    if (const std::vector<double>* porv = grid.m_doubleProps.Find("PORV")) {
+        std::vector<double> values(*porv);
+        for (double& value : values)
+            value *= PoreVolumeUnit();
+        WriteVolumeArrayKeyword("PORV", values, out);
+    }
 }
 
 void tlvEclDatafile::WriteRegionBlock(std::ostream& out, bool withHeader) const
@@ -269,9 +285,13 @@ int tlvEclDatafile::WriteNncFile(const std::string& path)
     // The model's TRANS is permeability times area over length; the simulator reads NNCs in its
     // own transmissibility unit.
     const double unit = DarcyConstant();
+    const std::vector<int>* actnum = grid.m_intProps.Find("ACTNUM");
     out << "NNC" << '\n';
     if (grid.m_connections)
         for (const auto& [a, b] : *grid.m_connections) {
+            // The simulator has no inactive cell to connect.
+            if (actnum && ((*actnum)[std::size_t(a)] <= 0 || (*actnum)[std::size_t(b)] <= 0))
+                continue;
             const auto [i1, j1, k1] = ExportCell(std::size_t(a));
             const auto [i2, j2, k2] = ExportCell(std::size_t(b));
             const double trans = grid.m_trans ? grid.m_trans->Get(a, b) : 0.0;

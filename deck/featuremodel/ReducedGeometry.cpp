@@ -2,6 +2,7 @@
 
 #include "deck/featuremodel/tlvEclDatafile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -99,18 +100,39 @@ void tlvEclDatafile::BuildReducedGeometry()
                 }
     }
 
-    // Voronoi cells without source cells in a layer take the mean of their neighbours.
+    // Cells without sizes (no active source cell) take the mean of their neighbours that have
+    // sizes, so an inactive cell keeps a sane place on the simulator's pillars and in drawings.
+    // Each sweep fills the cells next to those with sizes; a cell filled in a sweep counts from
+    // the next one, so the result does not depend on the cells' order.
     const std::vector<std::vector<int>>& neighbours = m_voronoi.GetNeighbours();
-    for (std::size_t l = 0; l < grid.m_layers; ++l)
-        for (std::size_t v = 0; v < c; ++v) {
-            const std::size_t r = l * c + v;
-            if (!grid.m_cellLists[r].empty() || neighbours[v].empty())
-                continue;
-            for (std::vector<double>* values : {&dx, &dy, &dz, &tops, &bulk}) {
-                double total = (*values)[r];
+    std::vector<char> sized(c), filled(c);
+    for (std::size_t l = 0; l < grid.m_layers; ++l) {
+        for (std::size_t v = 0; v < c; ++v)
+            sized[v] = dx[l * c + v] != 0;
+        for (bool changed = true; changed;) {
+            changed = false;
+            std::fill(filled.begin(), filled.end(), 0);
+            for (std::size_t v = 0; v < c; ++v) {
+                if (sized[v])
+                    continue;
+                const std::size_t r = l * c + v;
+                std::size_t count = 0;
                 for (int w : neighbours[v])
-                    total += (*values)[l * c + std::size_t(w)];
-                (*values)[r] = total / double(neighbours[v].size());
+                    count += sized[std::size_t(w)];
+                if (count == 0)
+                    continue;
+                for (std::vector<double>* values : {&dx, &dy, &dz, &tops, &bulk}) {
+                    double total = 0.0;
+                    for (int w : neighbours[v])
+                        if (sized[std::size_t(w)])
+                            total += (*values)[l * c + std::size_t(w)];
+                    (*values)[r] = total / double(count);
+                }
+                filled[v] = 1;
+                changed = true;
             }
+            for (std::size_t v = 0; v < c; ++v)
+                sized[v] = sized[v] || filled[v];
         }
+    }
 }

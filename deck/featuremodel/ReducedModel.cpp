@@ -203,6 +203,7 @@ int tlvEclDatafile::BuildReducedModel()
             AverageProperty(name, horizontal ? perm2d : *m_doubleProps.Find(name));
         }
         BuildReducedGeometry();
+        SumPoreVolumes();
         for (const std::string& name : regionNames)
             ReduceRegionProperty(name, *m_intProps.Find(name));
         CheckEqlnumPvtnum();
@@ -271,6 +272,36 @@ void tlvEclDatafile::AverageProperty(const std::string& name, const std::vector<
         }
 }
 
+void tlvEclDatafile::SumPoreVolumes()
+{
+    tlvReduGeoGrid& grid = *m_reducedGrid;
+    const std::size_t c = grid.m_cellsPerLayer;
+    const std::size_t n = grid.GetCellCount();
+    const std::vector<int>& actinvr = *grid.m_intProps.Find("_ACTINVR");
+    std::vector<int>& active = FindOrAddProperty(grid.m_intProps, "ACTNUM", n);
+    const std::vector<double>* poro = m_doubleProps.Find("PORO");
+    if (!poro) {
+        for (std::size_t r = 0; r < n; ++r)
+            active[r] = actinvr[r] > 0 ? 1 : 0;
+        return;
+    }
+    const std::vector<double>& bulk = *m_doubleProps.Find("BULKV");
+    const std::vector<double>* ntg = m_doubleProps.Find("NTG");
+    const std::vector<int>& map = *m_intProps.Find("_MAPREDU");
+    const std::vector<int>& actnum = *m_intProps.Find("ACTNUM");
+    std::vector<double>& porv = FindOrAddProperty(grid.m_doubleProps, "PORV", n);
+    for (std::size_t l = 0; l < grid.m_layers; ++l) {
+        const auto [first, last] = LayerCellRange(l);
+        for (std::size_t cell = first; cell < last; ++cell)
+            if (map[cell] >= 0 && actnum[cell] > 0)
+                porv[l * c + std::size_t(map[cell])] += bulk[cell] * (*poro)[cell] * (ntg ? (*ntg)[cell] : 1.0);
+    }
+    // A cell without pore space would be dropped by the simulator anyway; saying so keeps its
+    // wells and connections out of the run.
+    for (std::size_t r = 0; r < n; ++r)
+        active[r] = actinvr[r] > 0 && porv[r] > 0 ? 1 : 0;
+}
+
 void tlvEclDatafile::ReportVolumes()
 {
     const tlvReduGeoGrid& grid = *m_reducedGrid;
@@ -278,11 +309,18 @@ void tlvEclDatafile::ReportVolumes()
     const std::vector<double>* dy = grid.m_doubleProps.Find("DY");
     const std::vector<double>* dz = grid.m_doubleProps.Find("DZ");
     const std::vector<double>* poro = grid.m_doubleProps.Find("PORO");
+    const std::vector<double>* porv = grid.m_doubleProps.Find("PORV");
+    const std::vector<int>& active = *grid.m_intProps.Find("ACTNUM");
     double bulk = 0.0, pore = 0.0;
+    // The inactive cells' sizes, taken from their neighbours, are for drawing only.
     for (std::size_t r = 0; dx && dy && dz && r < dx->size(); ++r) {
+        if (active[r] <= 0)
+            continue;
         const double volume = (*dx)[r] * (*dy)[r] * (*dz)[r];
         bulk += volume;
-        if (poro)
+        if (porv)
+            pore += (*porv)[r];
+        else if (poro)
             pore += volume * (*poro)[r];
     }
     const std::vector<double>& sourceBulk = *m_doubleProps.Find("BULKV");

@@ -100,6 +100,10 @@ public:
     void PrepareCellLists();
     void AverageProperty(const std::string& name, const std::vector<double>& source);
     void BuildReducedGeometry();
+    // "PORV" of the reduced grid: per reduced cell the pore volume (bulk × PORO × NTG) of its
+    // active source cells, which the export hands to the simulator as it is; and its "ACTNUM":
+    // 1 where a cell holds pore volume (holds an active source cell when the deck has no PORO).
+    void SumPoreVolumes();
     void ReduceRegionProperty(const std::string& name, const std::vector<int>& source);
     void CheckEqlnumPvtnum();
     void ComputeTransmissibilities();
@@ -119,6 +123,8 @@ public:
     // The Darcy constant of the deck's unit system: what the simulator multiplies a permeability
     // times area over length by to get its transmissibility (METRIC when the deck names none).
     double DarcyConstant() const;
+    // What the simulator's pore volume unit is per cubic length of the deck (1 but in FIELD).
+    double PoreVolumeUnit() const;
 
     // Cells of one reduced layer with the values of a property: 0, or -1 when the Voronoi cells
     // are not one per reduced cell of a layer (the cells are copied anyway) or the grid has no

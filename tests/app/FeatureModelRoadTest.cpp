@@ -290,7 +290,8 @@ TEST_F(FeatureModelRoad, InputTheCommandsCannotUseIsNamedAndNothingBreaks)
               "RUNSPEC\nDIMENS\n 2 1 1 /\nGRID\nDX\n 2*10 /\nDY\n 2*10 /\nDZ\n 2*1 /\nTOPS\n 2*100 /\nPROPS\n");
     ASSERT_EQ(OpenDeck(m_folder->Path() / "BOX.DATA"), 0);
     EXPECT_TRUE(Run(IDC_BTN_EXTRACTFROMDATA));
-    EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("提取数据出错，返回代码(-203)")});
+    EXPECT_EQ(Messages(),
+              QStringList{QString::fromUtf8("提取数据出错，返回代码(-203)：特征模型需要角点网格（COORD 和 ZCORN）")});
     m_prompts->Clear();
     EXPECT_TRUE(Run(IDC_BTN_KQ_OPTPOINTS));
     EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("所选择模型未提取到特征数据！")});
@@ -317,7 +318,8 @@ TEST_F(FeatureModelRoad, InputTheCommandsCannotUseIsNamedAndNothingBreaks)
     ASSERT_EQ(OpenDeck(m_folder->Path() / "MISSING.DATA"), 2);
     EXPECT_NE(PaneText().find("NOSUCHFILE.INC"), std::string::npos) << PaneText();
     EXPECT_TRUE(Run(IDC_BTN_EXTRACTFROMDATA));
-    EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("提取数据出错，返回代码(-203)")});
+    EXPECT_EQ(Messages(),
+              QStringList{QString::fromUtf8("提取数据出错，返回代码(-203)：特征模型需要角点网格（COORD 和 ZCORN）")});
 
     // A deck that does not open at all.
     m_prompts->Clear();
@@ -325,6 +327,21 @@ TEST_F(FeatureModelRoad, InputTheCommandsCannotUseIsNamedAndNothingBreaks)
     EXPECT_TRUE(Run(IDC_BTN_OPENDATAMODEL));
     EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("打开文件出错，代码[-2]")});
     EXPECT_EQ(Frame().m_kqModels->Size(), 3u);
+}
+
+TEST_F(FeatureModelRoad, ExtractOnTheBoxGridSpe9AsksForACornerPointGrid)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    LoadBook();
+    const auto source = testsupport::SharedDataDir() / "cases" / "spe9";
+    const auto folder = m_folder->Path() / "box";
+    std::filesystem::create_directories(folder);
+    for (const char* file : {"SPE9.DATA", "PERMVALUES.DATA", "TOPSVALUES.DATA"})
+        std::filesystem::copy_file(source / file, folder / file);
+    ASSERT_EQ(OpenDeck(folder / "SPE9.DATA"), 0);
+    EXPECT_TRUE(Run(IDC_BTN_EXTRACTFROMDATA));
+    EXPECT_EQ(Messages(),
+              QStringList{QString::fromUtf8("提取数据出错，返回代码(-203)：特征模型需要角点网格（COORD 和 ZCORN）")});
 }
 
 TEST_F(FeatureModelRoad, LayerMappingDialogRefusesRowsThatDoNotFit)

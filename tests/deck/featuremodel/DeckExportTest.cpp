@@ -60,36 +60,6 @@ int ReduceWithDefaultPoints(tlvEclDatafile& model)
     return fmtest::ReduceOnFeaturePoints(model);
 }
 
-// The arrays a run wrote that tell its transmissibilities, by OPM's readers: ACTNUM, NNC1 and
-// NNC2 of the EGRID, PORV, TRANX, TRANZ and TRANNNC of the INIT; an absent array is empty.
-std::map<std::string, std::vector<double>> ReadRunArrays(const std::filesystem::path& folder, const std::string& name)
-{
-    const std::string script =
-        "from opm.io.ecl import EclFile\n"
-        "out = open('arrays.txt', 'w')\n"
-        "for file, names in (('" + name + ".EGRID', ('ACTNUM', 'NNC1', 'NNC2')),\n"
-        "                    ('" + name + ".INIT', ('PORV', 'TRANX', 'TRANZ', 'TRANNNC'))):\n"
-        "    f = EclFile(file)\n"
-        "    for n in names:\n"
-        "        out.write(n + ' ' + (' '.join('%.9g' % v for v in f[n]) if n in f else '') + '\\n')\n";
-    decktest::WriteFile(folder / "arrays.py", script);
-    std::map<std::string, std::vector<double>> arrays;
-    const std::string run = "cd " + testsupport::ShellQuote(folder.string()) + " && " + testsupport::kSystemPython +
-                            " arrays.py";
-    if (std::system(run.c_str()) != 0)
-        return arrays;
-    std::ifstream in(folder / "arrays.txt");
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string array;
-        words >> array;
-        std::vector<double>& values = arrays[array];
-        for (double v; words >> v;)
-            values.push_back(v);
-    }
-    return arrays;
-}
-
 // The NNC file's connections: 0-based cells of a C × 1 × L grid and their transmissibility.
 struct NncEntry {
     std::size_t a, b;
@@ -173,7 +143,7 @@ TEST(DeckExport, TheExportedSpe9ModelRunsAndItsTransmissibilitiesAreTheNncFile)
     // run's NNCs. All of it in the simulator's unit: the model's TRANS times the FIELD constant.
     const tlvReduGeoGrid& grid = *model->m_reducedGrid;
     const std::size_t c = grid.m_cellsPerLayer, n = grid.GetCellCount();
-    auto arrays = ReadRunArrays(folder.Path() / "run", "SPE9KQ");
+    auto arrays = fmtest::ReadRunArrays(folder.Path() / "run", "SPE9KQ");
     std::vector<double>& actnum = arrays["ACTNUM"];
     if (actnum.empty())
         actnum.assign(n, 1.0);
@@ -237,7 +207,7 @@ TEST(DeckExport, TheDarcyConstantOfEachUnitSystemIsTheSimulators)
         auto model = fmtest::ModelFromText(deck);
         const std::filesystem::path folder = std::filesystem::path(model->m_deckPath).parent_path();
         testsupport::RunFlow(model->m_deckPath, folder, "--enable-dry-run=true");
-        const auto arrays = ReadRunArrays(folder, "MODEL");
+        const auto arrays = fmtest::ReadRunArrays(folder, "MODEL");
         ASSERT_TRUE(arrays.count("TRANX") && !arrays.at("TRANX").empty()) << units;
         EXPECT_NEAR(arrays.at("TRANX")[0] / 500.0, model->DarcyConstant(), 1e-5 * model->DarcyConstant()) << units;
     }
@@ -282,6 +252,43 @@ TEST(DeckExport, TheMainDeckReplacesTheGridRegionsAndAquifersAndNamesItsIncludes
             return Contains(note, "PRESSURE") && Contains(note, "left out");
         }));
     }
+}
+
+// The numbers of a block of lines.
+std::vector<double> Numbers(const std::vector<std::string>& lines)
+{
+    std::vector<double> numbers;
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        for (double v; words >> v;)
+            numbers.push_back(v);
+    }
+    return numbers;
+}
+
+TEST(DeckExport, EachReducedCellGetsItsPoreVolumeAndOneWithoutActiveSourceCellsIsInactive)
+{
+    // One reduced cell per source cell; source cell 7 is inactive.
+    auto model = fmtest::ModelFromText(ExportDeckText("", ""));
+    ASSERT_EQ(model->LoadModel(), 0);
+    ASSERT_EQ(fmtest::ReduceOnColumns(*model), 0);
+    const auto folder = std::filesystem::path(model->m_deckPath).parent_path() / "porv.d";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(model->ExportDeck((folder / "field.data").string()), 0);
+    const std::string deck = decktest::ReadFile(folder / "field.data");
+
+    std::vector<double> actnum(24, 1.0);
+    actnum[6] = 0.0;
+    EXPECT_EQ(Numbers(Block(deck, "ACTNUM        -- Exported by PONDIX")), actnum);
+    // 100 × 100 × 10 ft at PORO 0.2 in reservoir barrels, in the EDIT section after the multipliers.
+    const std::vector<double> porv = Numbers(Block(deck, "PORV        -- Exported by PONDIX"));
+    ASSERT_EQ(porv.size(), 24u);
+    for (std::size_t r = 0; r < porv.size(); ++r)
+        EXPECT_NEAR(porv[r], r == 6 ? 0.0 : 20000.0 / 5.614583333, 1e-6) << r;
+    EXPECT_LT(deck.find(" MULTZ"), deck.find("PORV        --"));
+    EXPECT_LT(deck.find("PORV        --"), deck.find("\nPROPS\n"));
+    for (const NncEntry& entry : ReadNnc(folder / "field.kqi", 12))
+        EXPECT_TRUE(entry.a != 6 && entry.b != 6) << "a connection to the inactive cell";
 }
 
 TEST(DeckExport, TheScheduleMovesWellHeadsAndMergesCompletionsPerReducedCell)

@@ -1,9 +1,12 @@
 #include "FeatureModelSupport.h"
 
-#include "tests/deck/DeckTestSupport.h"
-#include "tests/support/SharedData.h"
 #include "deck/tlvDeckText.h"
+#include "tests/deck/DeckTestSupport.h"
+#include "tests/support/OpmReaders.h"
+#include "tests/support/SharedData.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace fmtest {
@@ -73,6 +76,59 @@ int ReduceOnFeaturePoints(tlvEclDatafile& model)
     if (const int code = model.BuildCellMapping(); code != 0)
         return code;
     return model.BuildReducedModel();
+}
+
+// The arrays a run wrote, by OPM's readers: ACTNUM, NNC1 and NNC2 of the EGRID; PORV, TRANX, TRANZ
+// and TRANNNC of the INIT; TIME, FOPR, FWPR and FGOR of the summary; and OIP, the oil in place of
+// the print file's first field totals (the initial ones). An absent array is empty.
+std::map<std::string, std::vector<double>> ReadRunArrays(const std::filesystem::path& folder, const std::string& name)
+{
+    const std::string script =
+        "import os\n"
+        "from opm.io.ecl import EclFile, ESmry\n"
+        "out = open('arrays.txt', 'w')\n"
+        "for file, names in (('" +
+        name +
+        ".EGRID', ('ACTNUM', 'NNC1', 'NNC2')),\n"
+        "                    ('" +
+        name +
+        ".INIT', ('PORV', 'TRANX', 'TRANZ', 'TRANNNC'))):\n"
+        "    f = EclFile(file)\n"
+        "    for n in names:\n"
+        "        out.write(n + ' ' + (' '.join('%.9g' % v for v in f[n]) if n in f else '') + '\\n')\n"
+        "if os.path.exists('" +
+        name +
+        ".SMSPEC'):\n"
+        "    s = ESmry('" +
+        name +
+        ".SMSPEC')\n"
+        "    for n in ('TIME', 'FOPR', 'FWPR', 'FGOR'):\n"
+        "        out.write(n + ' ' + (' '.join('%.9g' % v for v in s[n]) if n in s else '') + '\\n')\n"
+        "if os.path.exists('" +
+        name +
+        ".PRT'):\n"
+        "    for line in open('" +
+        name +
+        ".PRT'):\n"
+        "        if line.startswith(':Currently   in place'):\n"
+        "            out.write('OIP ' + line.split(':')[2].split()[0] + '\\n')\n"
+        "            break\n";
+    decktest::WriteFile(folder / "arrays.py", script);
+    std::map<std::string, std::vector<double>> arrays;
+    const std::string run =
+        "cd " + testsupport::ShellQuote(folder.string()) + " && " + testsupport::kSystemPython + " arrays.py";
+    if (std::system(run.c_str()) != 0)
+        return arrays;
+    std::ifstream in(folder / "arrays.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string array;
+        words >> array;
+        std::vector<double>& values = arrays[array];
+        for (double v; words >> v;)
+            values.push_back(v);
+    }
+    return arrays;
 }
 
 std::filesystem::path FixtureDeck(const std::string& folder, const std::string& deck)

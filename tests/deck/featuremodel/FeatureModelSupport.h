@@ -3,6 +3,7 @@
 #include "deck/featuremodel/tlvEclDatafile.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,9 @@ int ReduceOnColumns(tlvEclDatafile& model);
 // The Voronoi cells of the model's feature points, one reduced layer per source layer, the
 // mapping and the reduced model: the first failing step's code, or 0.
 int ReduceOnFeaturePoints(tlvEclDatafile& model);
+
+// What a simulator run in folder wrote for deck name, by array name (see the definition).
+std::map<std::string, std::vector<double>> ReadRunArrays(const std::filesystem::path& folder, const std::string& name);
 
 std::filesystem::path FixtureDeck(const std::string& folder, const std::string& deck);
 // A copy of a fixture folder in a temp folder; the path of its deck.
