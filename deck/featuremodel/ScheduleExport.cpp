@@ -123,6 +123,7 @@ void tlvEclDatafile::WriteCompletions(std::ostream& out, const tlvEclKeyword& co
     const long long nx = m_dims[0], ny = m_dims[1], nz = m_dims[2];
     const std::vector<int>& actnum = *m_intProps.Find("ACTNUM");
     const std::vector<int>& mcellnum = *m_intProps.Find("MCELLNUM");
+    const std::vector<int>* reducedActnum = m_reducedGrid->m_intProps.Find("ACTNUM");
     m_exportCompletions = {};
     const tlvEclRecordMultiLine& rows = featuremodel::FirstRecordRows(compdat);
     for (std::size_t r = 0; r < rows.GetRowCount(); ++r) {
@@ -152,6 +153,13 @@ void tlvEclDatafile::WriteCompletions(std::ostream& out, const tlvEclKeyword& co
             const int m = mcellnum[s];
             if (actnum[s] <= 0 || m < 1)
                 continue;
+            // The simulator shuts a well whose first completion row names an inactive cell.
+            if (reducedActnum && (*reducedActnum)[std::size_t(m - 1)] <= 0) {
+                ExportNote("Completion of well " + well + " at (" + std::to_string(i) + "," + std::to_string(j) + "," +
+                           std::to_string(k) + ") lies in reduced cell " + std::to_string(m) +
+                           ", which holds no pore volume; left out.");
+                continue;
+            }
             auto merge = std::find_if(merges.begin(), merges.end(), [m](const auto& e) { return e.m_cell == m; });
             if (merge == merges.end())
                 merge = merges.insert(merges.end(), tlvCompletionMerge{m});

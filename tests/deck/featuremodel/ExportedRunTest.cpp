@@ -104,6 +104,9 @@ TEST_P(ExportedRun, KeepsTheSourceRunsPoreVolumeOilAndOneCellPerWell)
     testsupport::RunFlow(folder / (name + ".data"), folder / "run");
     auto run = fmtest::ReadRunArrays(folder / "run", name);
     ASSERT_EQ(run["PORV"].size(), n) << decktest::ReadFile(folder / "run" / "run.log");
+    const std::string print = decktest::ReadFile(folder / "run" / (name + ".PRT"));
+    for (const char* warning : {"is not active and the connection will be ignored", "not connected to grid"})
+        EXPECT_EQ(print.find(warning), std::string::npos) << warning;
     std::vector<double>& runActnum = run["ACTNUM"];
     if (runActnum.empty())
         runActnum.assign(n, 1.0);
