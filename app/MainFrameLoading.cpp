@@ -50,9 +50,9 @@ void LoadRsmThreadProc(std::string path, std::unique_ptr<tlvReservoirModel>* mod
     *result = LoadRsmModel(path, *model);
     report->clear();
     if (*result == -1)
-        report->push_back(path + ": cannot be opened");
+        report->push_back(path + ": 无法打开");
     else if (*result != 0)
-        report->push_back(path + ": not a run summary that can be read");
+        report->push_back(path + ": 不是可读的运行汇总文件");
     done->store(1, std::memory_order_release);
 }
 

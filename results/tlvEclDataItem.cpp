@@ -220,7 +220,7 @@ int tlvEclDataItem::ReadHeader(std::istream& in, std::string& keyword, int32_t& 
 
 int tlvEclDataItem::Fail(std::istream& in, const std::string& why)
 {
-    m_lastError = "record '" + m_keyword + "': " + why;
+    m_lastError = "记录 '" + m_keyword + "'：" + why;
     switch (m_typeCode) {
     case kInte:
     case kLogi:
@@ -252,15 +252,15 @@ int tlvEclDataItem::ReadRecord(std::istream& in)
     if (header == kEclRecordShortHeader) {
         if (m_headerBytes == 0)
             return 0; // clean end of file
-        return Fail(in, "file ends inside a record header");
+        return Fail(in, "文件在记录头内结束");
     }
     if (header == kEclRecordCorrupt)
-        return Fail(in, m_headerBytes < 24 ? "file ends inside a record header" : "header length marker is not 16");
+        return Fail(in, m_headerBytes < 24 ? "文件在记录头内结束" : "记录头的长度标记不是 16");
 
     if (m_typeCode == kX231)
         return kEclRecordUnread; // a count extension header; it has no data blocks of its own
     if (m_count < 0)
-        return Fail(in, "negative element count " + std::to_string(m_count));
+        return Fail(in, "元素个数为负数（" + std::to_string(m_count) + "）");
 
     switch (m_typeCode) {
     case kInte:
@@ -296,14 +296,14 @@ int tlvEclDataItem::ReadBlocks(std::istream& in, int64_t elementSize, int64_t bl
         unsigned char* piece = buffer(done, bytes);
         in.read(reinterpret_cast<char*>(piece), bytes);
         if (in.gcount() != bytes)
-            return Fail(in, "file ends after " + std::to_string(done) + " of " + std::to_string(count) + " elements");
+            return Fail(in, "文件在 " + std::to_string(count) + " 个元素的第 " + std::to_string(done) + " 个之后结束");
         const unsigned char* p = piece;
         for (int64_t b = 0; b < blocks; ++b) {
             const int64_t k = std::min(blockCapacity, count - done);
             const int64_t payload = k * elementSize;
             if (BigEndian32(p) != payload || BigEndian32(p + 4 + payload) != payload)
-                return Fail(in, "block length marker does not match " + std::to_string(k) + " elements at element " +
-                                    std::to_string(done));
+                return Fail(in, "第 " + std::to_string(done) + " 个元素处的块长度标记与 " + std::to_string(k) +
+                                    " 个元素不符");
             decode(p + 4, done, k);
             p += payload + 8;
             done += k;
@@ -316,7 +316,7 @@ int tlvEclDataItem::CheckCount(std::istream& in, int64_t elementSize, int64_t bl
 {
     const int fits = CountFits(in, RawBytes(m_count, elementSize, blockCapacity));
     if (fits < 0)
-        return Fail(in, "element count " + std::to_string(m_count) + " is larger than the rest of the file");
+        return Fail(in, "元素个数 " + std::to_string(m_count) + " 超出文件的其余部分");
     allocateAtOnce = fits > 0;
     return 0;
 }
@@ -387,16 +387,16 @@ int tlvEclDataItem::SkipData(std::istream& in)
         unsigned char marker[4];
         in.read(reinterpret_cast<char*>(marker), 4);
         if (in.gcount() != 4)
-            return Fail(in, "file ends inside the data of an unread type");
+            return Fail(in, "文件在未读类型的数据内结束");
         const int32_t length = BigEndian32(marker);
         if (length <= 0 || (payloadLeft >= 0 && length > payloadLeft))
-            return Fail(in, "bad block length marker " + std::to_string(length));
+            return Fail(in, "块长度标记错误（" + std::to_string(length) + "）");
         in.ignore(length);
         if (in.gcount() != length)
-            return Fail(in, "file ends inside the data of an unread type");
+            return Fail(in, "文件在未读类型的数据内结束");
         in.read(reinterpret_cast<char*>(marker), 4);
         if (in.gcount() != 4 || BigEndian32(marker) != length)
-            return Fail(in, "block length markers differ");
+            return Fail(in, "块前后的长度标记不同");
         if (payloadLeft >= 0) {
             payloadLeft -= length;
             if (payloadLeft == 0)

@@ -15,13 +15,15 @@ bool tlvEclRecordLoop::Next()
         if (code == kEclRecordCorrupt) {
             m_done = true;
             m_code = code;
-            // The reader's text is "record 'KEY': why"; the offset goes after the keyword.
+            m_sawRecord = true;
+            // The reader's text is "记录 'KEY'：why"; the offset goes after the keyword.
             std::string why = m_item.GetLastError();
-            const std::size_t colon = why.find("': ");
+            const std::string opening = "记录 '", closing = "'：";
+            const std::size_t colon = why.find(closing);
             std::string keyword;
-            if (why.rfind("record '", 0) == 0 && colon != std::string::npos) {
-                keyword = why.substr(8, colon - 8);
-                why = why.substr(colon + 3);
+            if (why.rfind(opening, 0) == 0 && colon != std::string::npos) {
+                keyword = why.substr(opening.size(), colon - opening.size());
+                why = why.substr(colon + closing.size());
             }
             m_reason = DescribeRecord(keyword, m_offset, why);
             return false;
@@ -33,6 +35,7 @@ bool tlvEclRecordLoop::Next()
             m_done = true; // clean end: no byte of a further header
             return false;
         }
+        m_sawRecord = true;
         if (code == 0 && !m_item.m_keyword.empty())
             return true;
         // A record whose type the item does not read, or a blank keyword: its data was skipped.
@@ -43,8 +46,11 @@ bool tlvEclRecordLoop::Next()
 int tlvEclRecordLoop::Fail(int code, const std::string& why)
 {
     // After a clean end the fault is what the file lacks, found where it ends.
-    m_reason = m_done && m_code == 0 ? "file ends at byte " + std::to_string(m_goodBytes) + ": " + why
-                                     : DescribeRecord(m_item.m_keyword, m_offset, why);
+    if (Empty())
+        m_reason = kEmptyFileText;
+    else
+        m_reason = m_done && m_code == 0 ? "文件在字节 " + std::to_string(m_goodBytes) + " 处结束：" + why
+                                         : DescribeRecord(m_item.m_keyword, m_offset, why);
     m_done = true;
     m_code = code;
     return code;
@@ -52,8 +58,8 @@ int tlvEclRecordLoop::Fail(int code, const std::string& why)
 
 std::string DescribeRecord(const std::string& keyword, int64_t offset, const std::string& why)
 {
-    std::string text = "record '" + keyword + "'";
+    std::string text = "记录 '" + keyword + "'";
     if (offset >= 0)
-        text += " at byte " + std::to_string(offset);
-    return text + ": " + why;
+        text += " 在字节 " + std::to_string(offset) + " 处";
+    return text + "：" + why;
 }

@@ -24,15 +24,18 @@ public:
     // the record reader's code (kEclRecordCorrupt) for a damaged one.
     bool Next();
     int Code() const { return m_code; }
-    // Empty after a clean end; otherwise "record 'KEY' at byte N: why".
+    // Empty after a clean end; otherwise "记录 'KEY' 在字节 N 处：why".
     const std::string& Reason() const { return m_reason; }
     // Where the record last yielded (or the damaged one) starts; -1 when the stream cannot tell.
     int64_t RecordOffset() const { return m_offset; }
     // Bytes of whole records read so far: where the file ends for a reader that keeps them.
     int64_t GoodBytes() const { return m_goodBytes; }
+    // True after a clean end that came before any record: a file of 0 bytes or without records.
+    bool Empty() const { return m_done && m_code == 0 && !m_sawRecord; }
 
     // Ends the loop for the record just yielded with a reader's own code, or (after a clean end)
-    // for what the file lacks; returns the code.
+    // for what the file lacks; an empty file is said to be empty, whatever it lacks. Returns the
+    // code.
     int Fail(int code, const std::string& why);
 
 private:
@@ -43,7 +46,11 @@ private:
     int64_t m_offset = 0;
     int64_t m_goodBytes = 0;
     bool m_done = false;
+    bool m_sawRecord = false;
 };
 
-// Describes where a reader stopped: "record 'KEY' at byte N: why".
+// What a reader says of a file of 0 bytes or without records.
+inline const char* const kEmptyFileText = "文件为空（没有任何记录）";
+
+// Describes where a reader stopped: "记录 'KEY' 在字节 N 处：why".
 std::string DescribeRecord(const std::string& keyword, int64_t offset, const std::string& why);

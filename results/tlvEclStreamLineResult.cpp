@@ -33,7 +33,7 @@ StripRecord StripRecordOf(const std::string& keyword)
 void Skip(tlvLoadReport* report, const std::string& keyword, const char* why)
 {
     std::cout << "-> Streamline record " << keyword << " skipped: " << why << std::endl;
-    Report(report, "record '" + keyword + "' skipped: " + why);
+    Report(report, "记录 '" + keyword + "' 被跳过：" + why);
 }
 
 // Strings of a "CHAR" record cut at their first blank, as names are.
@@ -125,7 +125,7 @@ int tlvEclStreamLineResult::ReadSln(std::istream& in, tlvLoadReport* report)
     }
     if (records.Code() == 0) {
         if (m_steps->Size() == before)
-            Report(report, "holds no streamline step");
+            Report(report, records.Empty() ? kEmptyFileText : "没有流线步");
         return 0;
     }
     // The step the damage cut short is not whole.
@@ -133,9 +133,8 @@ int tlvEclStreamLineResult::ReadSln(std::istream& in, tlvLoadReport* report)
         m_steps->Truncate(m_steps->Size() - 1);
     std::cout << "-> Streamline file damaged: " << records.Reason() << std::endl;
     const std::size_t kept = m_steps->Size() - before;
-    Report(report,
-           records.Reason() + (kept == 0 ? "; no step of it is kept"
-                                         : "; the " + std::to_string(kept) + " whole steps before it are kept"));
+    Report(report, records.Reason() +
+                       (kept == 0 ? "；该文件的步都未保留" : "；保留了此前的 " + std::to_string(kept) + " 个完整步"));
     return records.Code();
 }
 
@@ -143,7 +142,7 @@ void tlvEclStreamLineResult::ReadStepHeader(const tlvEclDataItem& item, SlnFileS
 {
     const std::vector<int32_t>& v = item.m_intValues;
     if (item.m_typeCode != tlvEclDataItem::kInte || v.size() < 10) {
-        Skip(state.report, item.m_keyword, "fewer than ten integers");
+        Skip(state.report, item.m_keyword, "整数少于 10 个");
         return;
     }
     auto step = std::make_unique<tlvEclStreamLineStep>();
@@ -164,7 +163,7 @@ void tlvEclStreamLineResult::ReadStepHeader(const tlvEclDataItem& item, SlnFileS
 void tlvEclStreamLineResult::ReadGeometry(const tlvEclDataItem& item, SlnFileState& state)
 {
     if (!state.step) {
-        Skip(state.report, item.m_keyword, "no step before it");
+        Skip(state.report, item.m_keyword, "前面没有步");
         return;
     }
     if (item.m_typeCode == tlvEclDataItem::kDoub) {
@@ -172,7 +171,7 @@ void tlvEclStreamLineResult::ReadGeometry(const tlvEclDataItem& item, SlnFileSta
     } else if (item.m_typeCode == tlvEclDataItem::kReal) {
         state.geometry.assign(item.m_floatValues.begin(), item.m_floatValues.end());
     } else {
-        Skip(state.report, item.m_keyword, "not a number array");
+        Skip(state.report, item.m_keyword, "不是数值数组");
         return;
     }
     for (size_t i = 0; i + 2 < state.geometry.size(); i += 3)
@@ -188,7 +187,7 @@ void tlvEclStreamLineResult::ReadGeometryIndex(const tlvEclDataItem& item, SlnFi
     state.strips.clear();
     state.pointCounts.clear();
     if (!state.bank) {
-        Skip(state.report, item.m_keyword, "no GEOMETRY before it");
+        Skip(state.report, item.m_keyword, "前面没有 GEOMETRY");
         return;
     }
     if (item.m_typeCode != tlvEclDataItem::kInte || item.m_intValues.size() < 2)
@@ -206,7 +205,7 @@ void tlvEclStreamLineResult::ReadGeometryIndex(const tlvEclDataItem& item, SlnFi
         if (i == m - 1 && g[m] != length + 1)
             end = g[m];
         if (start < 0 || end < start || end > length) {
-            Skip(state.report, item.m_keyword, "index outside the GEOMETRY values");
+            Skip(state.report, item.m_keyword, "索引超出 GEOMETRY 的值");
             return;
         }
         slices[i] = {start, end};
@@ -225,7 +224,7 @@ void tlvEclStreamLineResult::ReadEndPoints(const tlvEclDataItem& item, SlnFileSt
     if (state.strips.empty())
         return;
     if (item.m_typeCode != tlvEclDataItem::kInte || item.m_intValues.size() < state.strips.size()) {
-        Skip(state.report, item.m_keyword, "fewer values than strips");
+        Skip(state.report, item.m_keyword, "值少于流线条数");
         return;
     }
     for (size_t i = 0; i < state.strips.size(); ++i) {
@@ -260,7 +259,7 @@ void tlvEclStreamLineResult::ReadPerStripRecord(const tlvEclDataItem& item, SlnF
 
     if (kind == StripRecord::SegmentCells) {
         if (item.m_typeCode != tlvEclDataItem::kInte || item.m_intValues.size() < needed) {
-            Skip(state.report, item.m_keyword, "fewer values than the strips' segments");
+            Skip(state.report, item.m_keyword, "值少于流线的段数");
             return;
         }
         size_t at = 0;
@@ -280,8 +279,7 @@ void tlvEclStreamLineResult::ReadPerStripRecord(const tlvEclDataItem& item, SlnF
         values = m_realScratch;
     }
     if (values.size() < needed) {
-        Skip(state.report, item.m_keyword,
-             perSegment ? "fewer values than the strips' segments" : "fewer values than the strips' points");
+        Skip(state.report, item.m_keyword, perSegment ? "值少于流线的段数" : "值少于流线的点数");
         return;
     }
     size_t at = 0;

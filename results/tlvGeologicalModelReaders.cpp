@@ -108,7 +108,10 @@ int tlvGeologicalModel::ReadEgrid(std::istream& stream, std::string* reason)
 {
     tlvEclDataItem item;
     tlvEclRecordLoop records(stream, item);
-    const int code = ReadEgridRecords(records, item, 0);
+    int code = ReadEgridRecords(records, item, 0);
+    // Without a record there is no grid dimension (-114): the file is named empty, not misfit.
+    if (code == 0 && records.Empty())
+        code = records.Fail(-114, "");
     if (code != 0 && reason)
         *reason = records.Reason();
     return code;
@@ -120,18 +123,18 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclRecordLoop& records, tlvEclDataIt
     // open with every cell active.
     bool declared = false, haveActnum = false, ended = false;
     const auto checkEnd = [&]() -> int {
-        const std::string grid = m_isLocalGrid ? "local grid '" + m_name + "'" : std::string("grid");
+        const std::string grid = m_isLocalGrid ? "局部网格 '" + m_name + "' " : std::string("网格");
         if (declared && !haveActnum)
-            return records.Fail(kResultRecordMissing, grid + " has no ACTNUM record");
+            return records.Fail(kResultRecordMissing, grid + "没有 ACTNUM 记录");
         if (declared && !ended)
-            return records.Fail(kResultRecordMissing, grid + " has no ENDGRID record");
+            return records.Fail(kResultRecordMissing, grid + "没有 ENDGRID 记录");
         return 0;
     };
     while (records.Next()) {
         const std::string& keyword = item.m_keyword;
         if (keyword == "FILEHEAD") {
             if (!HasInts(item, 6))
-                return records.Fail(kEclRecordCorrupt, "fewer than 6 integers");
+                return records.Fail(kEclRecordCorrupt, "整数少于 6 个");
             const int32_t mode = item.m_intValues[5];
             if (mode >= 0 && mode <= 2)
                 m_porosityMode = mode;
@@ -139,12 +142,12 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclRecordLoop& records, tlvEclDataIt
             ReadUnitsCode(item, m_mapUnits);
         } else if (keyword == "MAPAXES") {
             if (!ReadMapAxes(item, *m_gridGeometry->GetTransform()))
-                return records.Fail(kEclRecordCorrupt, "fewer than 6 numbers");
+                return records.Fail(kEclRecordCorrupt, "数值少于 6 个");
         } else if (keyword == "GRIDUNIT") {
             ReadUnitsCode(item, m_gridUnits);
         } else if (keyword == "GRIDHEAD") {
             if (!HasInts(item, 4))
-                return records.Fail(kEclRecordCorrupt, "fewer than 4 integers");
+                return records.Fail(kEclRecordCorrupt, "整数少于 4 个");
             switch (item.m_intValues[0]) {
             case 0: m_gridType = 1; break;
             case 1: m_gridType = 2; break;
@@ -160,9 +163,9 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclRecordLoop& records, tlvEclDataIt
             // Sections follow one another; "LGR" records without their "ENDLGR" nest, and a
             // damaged file must not nest them as deep as the stack goes.
             if (!HasStrings(item, 1))
-                return records.Fail(kEclRecordCorrupt, "no local grid name");
+                return records.Fail(kEclRecordCorrupt, "没有局部网格名");
             if (depth >= kMaxLocalGridDepth)
-                return records.Fail(kEclRecordCorrupt, "local grids nested too deep");
+                return records.Fail(kEclRecordCorrupt, "局部网格嵌套过深");
             for (std::string& text : item.m_stringValues)
                 CutAtFirstBlank(text);
             auto child = std::make_unique<tlvGeologicalModel>();
@@ -181,26 +184,26 @@ int tlvGeologicalModel::ReadEgridRecords(tlvEclRecordLoop& records, tlvEclDataIt
             }
         } else if (keyword == "ENDLGR") {
             if (!m_isLocalGrid)
-                return records.Fail(-103, "ENDLGR in the main grid");
+                return records.Fail(-103, "主网格中出现 ENDLGR");
             return checkEnd();
         } else if (keyword == "ENDGRID") {
             ended = true;
         } else if (keyword == "COORD") {
             if (!TakeFloats(item, *m_coord))
-                return records.Fail(kEclRecordCorrupt, "not an array of numbers");
+                return records.Fail(kEclRecordCorrupt, "不是数值数组");
         } else if (keyword == "ZCORN") {
             if (!TakeFloats(item, *m_zcorn))
-                return records.Fail(kEclRecordCorrupt, "not an array of numbers");
+                return records.Fail(kEclRecordCorrupt, "不是数值数组");
         } else if (keyword == "ACTNUM") {
             if (!TakeInts(item, *m_actnum))
-                return records.Fail(kEclRecordCorrupt, "not an array of integers");
+                return records.Fail(kEclRecordCorrupt, "不是整数数组");
             haveActnum = true;
         }
     }
     if (records.Code() != 0)
         return records.Code();
     if (m_isLocalGrid)
-        return records.Fail(kResultRecordMissing, "local grid '" + m_name + "' has no ENDLGR record");
+        return records.Fail(kResultRecordMissing, "局部网格 '" + m_name + "' 没有 ENDLGR 记录");
     return checkEnd();
 }
 
@@ -208,7 +211,9 @@ int tlvGeologicalModel::ReadGrid(std::istream& stream, std::string* reason)
 {
     tlvEclDataItem item;
     tlvEclRecordLoop records(stream, item);
-    const int code = ReadGridRecords(records, item);
+    int code = ReadGridRecords(records, item);
+    if (code == 0 && records.Empty())
+        code = records.Fail(-114, "");
     if (code != 0 && reason)
         *reason = records.Reason();
     return code;
@@ -221,13 +226,13 @@ int tlvGeologicalModel::ReadGridRecords(tlvEclRecordLoop& records, tlvEclDataIte
         const std::string& keyword = item.m_keyword;
         if (keyword == "DIMENS") {
             if (!HasInts(item, 3))
-                return records.Fail(kEclRecordCorrupt, "fewer than 3 integers");
+                return records.Fail(kEclRecordCorrupt, "整数少于 3 个");
             m_nx = item.m_intValues[0];
             m_ny = item.m_intValues[1];
             m_nz = item.m_intValues[2];
             const int64_t n = CellCount64();
             if (m_nx <= 0 || m_ny <= 0 || m_nz <= 0 || n > std::numeric_limits<int32_t>::max())
-                return records.Fail(-114, "dimensions that are 0, negative or too many cells");
+                return records.Fail(-114, "网格维数为 0 或负数，或单元过多");
             SetCellCount();
             m_gridGeometry->Resize(std::size_t(n), 8);
             m_actnum = std::make_shared<std::vector<int32_t>>(std::size_t(n), 0);
@@ -240,13 +245,13 @@ int tlvGeologicalModel::ReadGridRecords(tlvEclRecordLoop& records, tlvEclDataIte
             }
         } else if (keyword == "MAPAXES") {
             if (!ReadMapAxes(item, *m_gridGeometry->GetTransform()))
-                return records.Fail(kEclRecordCorrupt, "fewer than 6 numbers");
+                return records.Fail(kEclRecordCorrupt, "数值少于 6 个");
         } else if (keyword == "COORDS") {
             if (!HasInts(item, 4))
-                return records.Fail(kEclRecordCorrupt, "fewer than 4 integers");
+                return records.Fail(kEclRecordCorrupt, "整数少于 4 个");
             const int64_t cell = int64_t(item.m_intValues[3]) - 1;
             if (cell < 0 || cell >= int64_t(m_actnum->size()) || cell >= m_gridGeometry->GetCellCount())
-                return records.Fail(kEclRecordCorrupt, "cell number outside the grid");
+                return records.Fail(kEclRecordCorrupt, "单元号超出网格");
             currentCell = cell;
             int32_t& active = (*m_actnum)[std::size_t(cell)];
             active = 1;
@@ -256,7 +261,7 @@ int tlvGeologicalModel::ReadGridRecords(tlvEclRecordLoop& records, tlvEclDataIte
             if (currentCell >= 0) {
                 std::vector<float> v;
                 if (!TakeFloats(item, v) || v.size() < 24)
-                    return records.Fail(kEclRecordCorrupt, "fewer than 24 numbers");
+                    return records.Fail(kEclRecordCorrupt, "数值少于 24 个");
                 const tlvTransform2D& transform = *m_gridGeometry->GetTransform();
                 tlvCellGeometry& cell = *m_gridGeometry->GetCell(int(currentCell));
                 cell.m_points.resize(8);
@@ -301,9 +306,9 @@ int tlvGeologicalModel::ReadInit(std::istream& stream, std::string* reason)
     int code = ReadInitRecords(records, item);
     // Without its header and pore volumes the file gives no start date and no active cell.
     if (code == 0 && !m_haveIntehead)
-        code = records.Fail(kResultRecordMissing, "no INTEHEAD record");
+        code = records.Fail(kResultRecordMissing, "没有 INTEHEAD 记录");
     if (code == 0 && !m_havePorv)
-        code = records.Fail(kResultRecordMissing, "no PORV record");
+        code = records.Fail(kResultRecordMissing, "没有 PORV 记录");
     if (code != 0 && reason)
         *reason = records.Reason();
     return code;
@@ -315,7 +320,7 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataIte
         const std::string& keyword = item.m_keyword;
         if (keyword == "INTEHEAD") {
             if (!HasInts(item, 95))
-                return records.Fail(kEclRecordCorrupt, "fewer than 95 integers");
+                return records.Fail(kEclRecordCorrupt, "整数少于 95 个");
             const std::vector<int32_t>& v = item.m_intValues;
             m_phase = (v[14] >= 1 && v[14] <= 7) ? v[14] : 0;
             m_simulator = v[94];
@@ -326,11 +331,15 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataIte
             m_startDate.m_hour = n >= 209 ? v[206] : 0;
             m_startDate.m_minute = n >= 209 ? v[207] : 0;
             m_startDate.m_microseconds = n >= 412 ? v[410] : 0;
+            // Every date of the case counts from this one.
+            if (!m_startDate.IsCalendarDate())
+                return records.Fail(kEclRecordCorrupt, "INTEHEAD 第 65–67、207、208、411 项不是日历日期（" +
+                                                           m_startDate.ToString() + "）");
             m_haveIntehead = true;
         } else if (keyword == "PORV") {
             auto porv = std::make_shared<std::vector<float>>();
             if (!TakeFloats(item, *porv))
-                return records.Fail(kEclRecordCorrupt, "not an array of numbers");
+                return records.Fail(kEclRecordCorrupt, "不是数值数组");
             m_porv = porv;
             m_havePorv = true;
             // The property shares the model's array: pore volumes are held once.
@@ -345,14 +354,14 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataIte
             m_realProperties.Add(keyword, std::move(property));
         } else if (keyword == "TABDIMS") {
             if (!TakeInts(item, m_tabdims))
-                return records.Fail(kEclRecordCorrupt, "not an array of integers");
+                return records.Fail(kEclRecordCorrupt, "不是整数数组");
         } else if (keyword == "TAB") {
             if (item.m_typeCode != kDoub || item.m_doubleValues.size() < Count(item))
-                return records.Fail(kEclRecordCorrupt, "not an array of doubles");
+                return records.Fail(kEclRecordCorrupt, "不是双精度数组");
             m_tab.assign(item.m_doubleValues.begin(), item.m_doubleValues.begin() + std::ptrdiff_t(Count(item)));
         } else if (keyword == "LOGIHEAD") {
             if (!TakeInts(item, m_logihead))
-                return records.Fail(kEclRecordCorrupt, "not an array of integers");
+                return records.Fail(kEclRecordCorrupt, "不是整数数组");
         } else if (keyword == "CON" || keyword == "LGRHEADI" || keyword == "LGRHEADQ" || keyword == "LGRHEADD" ||
                    keyword == "DOUBHEAD" || keyword == "TRANNNC" || keyword == "DIFFNNC" || keyword == "RAPN") {
             continue;
@@ -360,7 +369,7 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataIte
             if (m_isLocalGrid)
                 return 0;
             if (m_simulator >= 0)
-                return records.Fail(-104, "LGRSGONE in the main grid");
+                return records.Fail(-104, "主网格中出现 LGRSGONE");
         } else if (keyword == "LGR") {
             if (m_isLocalGrid) {
                 // A local grid's section ends at the next "LGR", which its parent reads again.
@@ -370,12 +379,12 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataIte
             int code = 0;
             do {
                 if (!HasStrings(item, 1))
-                    return records.Fail(kEclRecordCorrupt, "no local grid name");
+                    return records.Fail(kEclRecordCorrupt, "没有局部网格名");
                 for (std::string& text : item.m_stringValues)
                     CutAtFirstBlank(text);
                 tlvGeologicalModel* local = m_localGrids.Find(item.m_stringValues[0]);
                 if (!local)
-                    return records.Fail(-104, "local grid '" + item.m_stringValues[0] + "' is not in the grid file");
+                    return records.Fail(-104, "局部网格 '" + item.m_stringValues[0] + "' 不在网格文件中");
                 local->m_pendingLgr = false;
                 code = local->ReadInitRecords(records, item);
                 if (code != 0)
@@ -398,8 +407,8 @@ int tlvGeologicalModel::CheckInitArrayLengths(std::string* reason) const
     const std::size_t active = m_activeList.size();
     const auto wrong = [&](const std::string& name, std::size_t size, std::size_t expected) {
         if (reason)
-            *reason = "array '" + name + "' holds " + std::to_string(size) + " values, the grid has " +
-                      std::to_string(expected) + (name == "PORV" ? " cells" : " active cells");
+            *reason = "数组 '" + name + "' 有 " + std::to_string(size) + " 个值，网格有 " + std::to_string(expected) +
+                      (name == "PORV" ? " 个单元" : " 个活动单元");
         return kResultArrayLength;
     };
     // Dual porosity holds the fracture cells' pore volumes after the matrix cells'.

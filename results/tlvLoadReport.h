@@ -26,7 +26,7 @@ private:
 };
 
 // What the load says of a file it cannot open.
-inline const char* const kCannotOpenText = "cannot be opened (missing, not a regular file, or not readable)";
+inline const char* const kCannotOpenText = "无法打开（文件不存在、不是普通文件或不可读）";
 
 // Adds a line when report is given; readers take their report as an optional pointer.
 inline void Report(tlvLoadReport* report, const std::string& text)

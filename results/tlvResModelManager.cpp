@@ -57,10 +57,10 @@ int tlvResModelManager::LoadCase(const std::string& path, unsigned char unified,
     try {
         code = files.Build(base, options, stepNumbers, numberLimit, missLimit);
         if (code == -109 || code == -110)
-            loading->m_loadReport.Add(files.m_missingFile + ": no such file");
+            loading->m_loadReport.Add(files.m_missingFile + ": 没有此文件");
     } catch (const std::bad_alloc&) {
         code = kResultOutOfMemory;
-        loading->m_loadReport.Add("out of memory while listing the case's files");
+        loading->m_loadReport.Add("列出算例文件时内存不足");
     }
     if (code == 0) {
         code = loading->LoadAllFiles();

@@ -31,11 +31,11 @@ int tlvReservoirModel::LoadAllFiles()
         code = LoadSteps();
     } catch (const std::bad_alloc&) {
         code = kResultOutOfMemory;
-        m_loadReport.Add("out of memory while reading");
+        m_loadReport.Add("读取时内存不足");
     } catch (const std::exception& error) {
         std::cout << ">>> ERROR: " << error.what() << std::endl;
         code = kEclRecordCorrupt;
-        m_loadReport.Add(std::string("cannot be read: ") + error.what());
+        m_loadReport.Add(std::string("无法读取：") + error.what());
     }
     if (m_stream.is_open())
         CloseStream(m_stream);
@@ -95,7 +95,7 @@ int tlvReservoirModel::LoadGrid()
         if (code == 0) {
             code = m_geologicalModel->BuildCellGeometry();
             if (code != 0)
-                reason = "COORD or ZCORN does not fit the grid dimensions";
+                reason = "COORD 或 ZCORN 与网格维数不符";
         }
     } else {
         code = m_geologicalModel->ReadGrid(m_stream, &reason);
@@ -139,7 +139,7 @@ int tlvReservoirModel::LoadActiveCells()
     m_loadReport.SetFile(files.m_initFile);
     if (const int code = m_geologicalModel->ComputeActiveCells()) {
         m_loadReport.SetFile(files.m_gridFile);
-        m_loadReport.Add(code == -114 ? "no grid dimensions of 1 or more" : "ACTNUM does not hold one value per cell");
+        m_loadReport.Add(code == -114 ? "没有大于等于 1 的网格维数" : "ACTNUM 不是每个单元一个值");
         return code;
     }
     // An array of another length (a local grid's, or one cut short) is not the main grid's.
@@ -208,7 +208,7 @@ int tlvReservoirModel::LoadStreamlines()
         if (OpenStream(files.m_streamlineFiles[i], m_stream) == 0)
             m_streamLines->ReadSln(m_stream, &m_loadReport);
         else
-            m_loadReport.Add(std::string(kCannotOpenText) + "; its steps are missing");
+            m_loadReport.Add(std::string(kCannotOpenText) + "；其中的步缺失");
         CloseStream(m_stream);
         if (trace)
             std::cout << i + 1 << " th file read finish." << std::endl;

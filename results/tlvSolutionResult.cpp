@@ -8,6 +8,7 @@
 #include "util/LargeArrays.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -40,7 +41,7 @@ bool IsStepRecord(const std::string& keyword)
     return false;
 }
 
-const char* const kNotWhole = "skipped for a solution without STARTSOL or ENDSOL";
+const char* const kNotWhole = "缺少 STARTSOL 或 ENDSOL，该步被跳过";
 
 std::string DayText(double days)
 {
@@ -51,7 +52,36 @@ std::string DayText(double days)
 
 std::string Steps(std::size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " step" : " steps");
+    return std::to_string(count) + " 步";
+}
+
+// A header count that sizes a record of the step, and that record's length.
+struct HeaderCount {
+    const char* record;
+    bool held;
+    std::size_t length;
+    int recordsItem;  // 1-based INTEHEAD item that gives the number of records
+    int recordsValue; // that item's value
+    int64_t records;
+    int sizeItem; // 1-based INTEHEAD item of the values per record
+    int size;
+};
+
+// Which INTEHEAD item of a held record names more values than the record holds, or leaves its
+// values unread (a count or size of 0 or less); empty when the header fits its records.
+std::string MisfitItem(const HeaderCount& count)
+{
+    if (!count.held || count.length == 0)
+        return {};
+    const auto item = [](int number, int64_t value) {
+        return "INTEHEAD 第 " + std::to_string(number) + " 项（" + std::to_string(value) + "）";
+    };
+    const std::string against = "，" + std::string(count.record) + " 只有 " + std::to_string(count.length) + " 个值";
+    if (count.size <= 0 || std::size_t(count.size) > count.length)
+        return item(count.sizeItem, count.size) + against;
+    if (count.records <= 0 || uint64_t(count.records) * uint64_t(count.size) > count.length)
+        return item(count.recordsItem, count.recordsValue) + against;
+    return {};
 }
 
 } // namespace
@@ -81,19 +111,17 @@ int tlvSolutionResult::ReadRestartRecords(std::istream& in, tlvLoadReport* repor
     int code = ReadRecords(records, item, encode, state);
     // A cut between two records of a step reads as a clean end.
     if (code == 0 && state.inStep)
-        code =
-            records.Fail(kEclRecordCorrupt, "inside the step that starts at byte " + std::to_string(state.stepOffset));
+        code = records.Fail(kEclRecordCorrupt, "在从字节 " + std::to_string(state.stepOffset) + " 处开始的步内");
     const std::size_t kept = m_stepTimes.size() - before;
     if (code == 0 && kept == 0)
-        code = records.Fail(kResultRecordMissing, "no whole report step");
+        code = records.Fail(kResultRecordMissing, "没有完整的报告步");
     for (const StepFinding& finding : state.findings)
-        Report(report, finding.what + ": " + Steps(std::size_t(finding.count)) + ", the first at byte " +
-                           std::to_string(finding.firstOffset));
+        Report(report, finding.what + "：共 " + Steps(std::size_t(finding.count)) + "，第一步在字节 " +
+                           std::to_string(finding.firstOffset) + " 处");
     if (code == kResultRecordMissing)
         Report(report, records.Reason());
     else if (code != 0)
-        Report(report, records.Reason() +
-                           (kept == 0 ? "; no step of it is kept" : "; the " + Steps(kept) + " before it are kept"));
+        Report(report, records.Reason() + (kept == 0 ? "；该文件的步都未保留" : "；保留了此前的 " + Steps(kept)));
     return code;
 }
 
@@ -121,17 +149,20 @@ int tlvSolutionResult::ReadRecords(tlvEclRecordLoop& records, tlvEclDataItem& it
         } else if (keyword == "ZGRP" || keyword == "NGLBL") {
             const std::vector<std::string> texts = CutStringValues(item);
             m_groupNames.clear();
+            m_zgrpLength = texts.size();
+            m_hasZgrp = true;
+            // The header's group count sizes nothing beyond what the record holds; AddStep drops
+            // a step whose count the record cannot fill.
             const std::size_t stride = m_zgrpSize > 0 ? static_cast<std::size_t>(m_zgrpSize) : 1;
-            for (int g = 0; g < m_groupEntries; ++g) {
-                const std::size_t at = static_cast<std::size_t>(g) * stride;
-                m_groupNames.push_back(at < texts.size() ? texts[at] : std::string());
-            }
+            for (std::size_t at = 0, g = 0; g < std::size_t(std::max(m_groupEntries, 0)) && at < texts.size();
+                 ++g, at += stride)
+                m_groupNames.push_back(texts[at]);
         } else if (keyword == "STARTSOL") {
             if (const int code = ReadSolution(records, item, state, nextStep))
                 return code;
         } else if (keyword == "LGR") {
             if (m_isLgr)
-                return records.Fail(kRestartMisplacedLgr, "a local grid inside a local grid");
+                return records.Fail(kRestartMisplacedLgr, "局部网格中又有局部网格");
             std::string name = item.m_typeCode == tlvEclDataItem::kChar && !item.m_stringValues.empty()
                 ? item.m_stringValues[0]
                 : std::string();
@@ -148,7 +179,7 @@ int tlvSolutionResult::ReadRecords(tlvEclRecordLoop& records, tlvEclDataItem& it
             if (const int code = lgr->ReadRecords(records, item, encode, nested))
                 return code;
         } else if (keyword == "ENDLGR") {
-            return m_isLgr ? 0 : records.Fail(kRestartMisplacedLgr, "outside a local grid");
+            return m_isLgr ? 0 : records.Fail(kRestartMisplacedLgr, "不在局部网格内");
         } else if (!m_isLgr) {
             ReadWellArray(item, keyword, state.reorderedStep, encode);
         }
@@ -169,7 +200,33 @@ void tlvSolutionResult::StartStep(ReadState& state, int64_t offset)
 
 void tlvSolutionResult::ClearStepFlags()
 {
-    m_hasIcon = m_hasScon = m_hasXcon = m_hasIwel = m_hasSwel = m_hasXwel = m_hasZwel = false;
+    m_hasIcon = m_hasScon = m_hasXcon = m_hasIwel = m_hasSwel = m_hasXwel = m_hasZwel = m_hasZgrp = false;
+}
+
+std::string tlvSolutionResult::HeaderMisfit(const ReadState& state) const
+{
+    if (!state.date.IsCalendarDate())
+        return "INTEHEAD 第 65–67、207、208、411 项不是日历日期（" + state.date.ToString() + "）";
+    if (!std::isfinite(state.time) || state.time < 0.0)
+        return "DOUBHEAD 第 1 项不是步的时间（" + DayText(state.time) + "）";
+    const int64_t wells = m_wellCount;
+    const int64_t connections = wells * int64_t(m_maxConnections);
+    // A negative count turns the connection count positive: the well count is tried first.
+    const int item = m_wellCount <= 0 ? 17 : 18;
+    const int value = m_wellCount <= 0 ? m_wellCount : m_maxConnections;
+    const int wellCount = m_wellCount;
+    for (const HeaderCount& count :
+         {HeaderCount{"IWEL", m_hasIwel, m_iwel.size(), 17, wellCount, wells, 25, m_iwelSize},
+          HeaderCount{"SWEL", m_hasSwel, m_swel.size(), 17, wellCount, wells, 26, m_swelSize},
+          HeaderCount{"XWEL", m_hasXwel, m_xwel.size(), 17, wellCount, wells, 27, m_xwelSize},
+          HeaderCount{"ZWEL", m_hasZwel, m_zwel.size(), 17, wellCount, wells, 28, m_zwelSize},
+          HeaderCount{"ICON", m_hasIcon, m_icon.size(), item, value, connections, 33, m_iconSize},
+          HeaderCount{"SCON", m_hasScon, m_scon.size(), item, value, connections, 34, m_sconSize},
+          HeaderCount{"XCON", m_hasXcon, m_xcon.size(), item, value, connections, 35, m_xconSize},
+          HeaderCount{"ZGRP", m_hasZgrp, m_zgrpLength, 21, m_groupEntries, m_groupEntries, 40, m_zgrpSize}})
+        if (std::string misfit = MisfitItem(count); !misfit.empty())
+            return misfit;
+    return {};
 }
 
 void tlvSolutionResult::NoteLostArrays(ReadState& state,
@@ -178,12 +235,31 @@ void tlvSolutionResult::NoteLostArrays(ReadState& state,
     std::vector<std::string> names;
     for (const std::unique_ptr<tlvSolutionProperty>& property : arrays)
         names.push_back(property->GetName());
-    std::string lost;
-    for (const std::string& name : m_lastStepArrays)
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            lost += (lost.empty() ? "" : ", ") + name;
+    const auto missing = [](const std::vector<std::string>& held, const std::vector<std::string>& from) {
+        std::string text;
+        for (const std::string& name : held)
+            if (std::find(from.begin(), from.end(), name) == from.end())
+                text += (text.empty() ? "" : ", ") + name;
+        return text;
+    };
+    const std::string lost = missing(m_lastStepArrays, names);
     if (!lost.empty())
-        NoteStep(state, "arrays of the step before missing (" + lost + ")");
+        NoteStep(state, "缺少前一步的数组（" + lost + "）");
+    // The first step has none before it: it is held against the step after it, which may come
+    // from the next file.
+    if (m_stepTimes.size() == 1) {
+        if (const std::string first = missing(names, m_lastStepArrays); !first.empty() && state.report) {
+            const std::string file = state.report->GetFile();
+            state.report->SetFile(m_firstStepFile);
+            state.report->Add("缺少后一步的数组（" + first + "）：第一步，在字节 " + std::to_string(m_firstStepOffset) +
+                              " 处");
+            state.report->SetFile(file);
+        }
+    }
+    if (m_stepTimes.empty()) {
+        m_firstStepFile = state.report ? state.report->GetFile() : std::string();
+        m_firstStepOffset = state.stepOffset;
+    }
     m_lastStepArrays = std::move(names);
 }
 
@@ -315,9 +391,24 @@ int tlvSolutionResult::AddStep(ReadState& state, std::vector<std::unique_ptr<tlv
     if (!m_isLgr) {
         // Without its own header the step would take the date, or the time, of the one before.
         if (!state.hasHead || !state.hasTime) {
-            NoteStep(state, std::string("skipped for want of ") + (state.hasHead ? "DOUBHEAD" : "INTEHEAD"));
+            NoteStep(state, std::string("缺少 ") + (state.hasHead ? "DOUBHEAD" : "INTEHEAD") + "，该步被跳过");
             return 0;
         }
+        // A header whose counts no record of the step can fill would size loops and arrays by
+        // itself: the step is dropped, the steps around it are kept.
+        if (const std::string misfit = HeaderMisfit(state); !misfit.empty()) {
+            NoteStep(state, "步头损坏，该步被跳过：" + misfit);
+            state.hasHead = state.hasTime = false;
+            ClearStepFlags();
+            return 0;
+        }
+        // Days between the step and the one before must be the days between their dates.
+        if (state.hasLastStep &&
+            std::abs((time - state.lastTime) - (state.date.DayNumber() - state.lastDate.DayNumber())) > 1.0 / 1440.0)
+            NoteStep(state, "DOUBHEAD 的时间与 INTEHEAD 的日期不符（与前一步相比）");
+        state.hasLastStep = true;
+        state.lastTime = time;
+        state.lastDate = state.date;
         std::string lacking;
         const bool wells = m_wellCount > 0;
         const bool connections = wells && m_maxConnections > 0;
@@ -330,10 +421,10 @@ int tlvSolutionResult::AddStep(ReadState& state, std::vector<std::unique_ptr<tlv
                 lacking += std::string(lacking.empty() ? "" : ", ") + name;
         if (wells && (!m_hasZwel || !m_hasIwel)) {
             // The names or the well items would be the step before's.
-            NoteStep(state, "wells left out for want of ZWEL or IWEL");
+            NoteStep(state, "缺少 ZWEL 或 IWEL，未读入井");
         } else {
             if (!lacking.empty())
-                NoteStep(state, "wells keep default values for want of " + lacking);
+                NoteStep(state, "缺少 " + lacking + "，井取默认值");
             if (const int code = BuildWells(time))
                 return code;
         }
@@ -523,7 +614,7 @@ void tlvSolutionResult::ReadFiles(const std::vector<std::string>& files,
             report->SetFile(file);
         firstSteps.push_back(m_stepTimes.size());
         if (ReadRestartFile(file, report) == -1)
-            Report(report, std::string(kCannotOpenText) + "; its steps are missing");
+            Report(report, std::string(kCannotOpenText) + "；其中的步缺失");
     }
     const std::vector<std::size_t> withoutOil = AddOilSaturation();
     for (std::size_t f = 0, at = 0; f < files.size(); ++f) {
@@ -533,8 +624,8 @@ void tlvSolutionResult::ReadFiles(const std::vector<std::string>& files,
             ++count;
         if (count > 0 && report) {
             report->SetFile(files[f]);
-            report->Add("no SOIL at " + Steps(count) + " that lack SWAT or SGAS, the first at day " +
-                        DayText(m_stepTimes[withoutOil[at - count]]));
+            report->Add(Steps(count) + "缺少 SWAT 或 SGAS，没有 SOIL，第一步在第 " +
+                        DayText(m_stepTimes[withoutOil[at - count]]) + " 天");
         }
     }
 }

@@ -89,6 +89,7 @@ public:
     bool m_hasSwel = false;
     bool m_hasXwel = false;
     bool m_hasZwel = false;
+    bool m_hasZgrp = false;
 
     std::vector<double> m_stepTimes;
     std::vector<tlvSimulationDateTime> m_stepDates;
@@ -104,6 +105,7 @@ public:
     std::vector<int32_t> m_icon;
     std::vector<float> m_scon;
     std::vector<double> m_xcon;
+    std::size_t m_zgrpLength = 0;
 
 private:
     // The oil saturation of one step, worked out when its solution ends, while its water and gas
@@ -131,6 +133,10 @@ private:
         bool hasHead = false;
         bool hasTime = false;
         int64_t stepOffset = 0;
+        // The step kept last, whose time and date the next step's must agree with.
+        bool hasLastStep = false;
+        double lastTime = 0.0;
+        tlvSimulationDateTime lastDate;
         std::vector<StepFinding> findings;
         tlvLoadReport* report = nullptr;
     };
@@ -144,6 +150,8 @@ private:
     int ReadSolution(tlvEclRecordLoop& records, tlvEclDataItem& item, ReadState& state, bool& nextStep);
     int AddStep(ReadState& state, std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays);
     void ClearStepFlags();
+    // Empty when the step's header is sound; otherwise the item that is not, and why.
+    std::string HeaderMisfit(const ReadState& state) const;
     void NoteLostArrays(ReadState& state, const std::vector<std::unique_ptr<tlvSolutionProperty>>& arrays);
     void PrepareOilSaturation(double time);
     // 1 - SWAT - SGAS over the cells both hold; either may be absent.
@@ -153,6 +161,9 @@ private:
     std::vector<PendingOil> m_pendingOil;
     // The array names of the last step added, to tell a step that lost one.
     std::vector<std::string> m_lastStepArrays;
+    // Where the case's first step was read, for what the step after it shows it lacks.
+    std::string m_firstStepFile;
+    int64_t m_firstStepOffset = 0;
     bool ReadWellArray(tlvEclDataItem& item, const std::string& keyword, bool reorderedStep,
                        const tlvSimDataEncode& encode);
 };

@@ -110,15 +110,15 @@ int tlvSummaryResult::ReadSmspec(std::istream& in, tlvLoadReport* report)
     if (records.Code() == 0) {
         const std::size_t vectors = m_vectors.Size();
         auto length = [&](const char* name, std::size_t size) {
-            return records.Fail(kResultArrayLength, std::string(name) + " holds " + std::to_string(size) +
-                                                        " entries for " + std::to_string(vectors) + " vectors");
+            return records.Fail(kResultArrayLength, std::string(name) + " 有 " + std::to_string(size) +
+                                                        " 项，而向量有 " + std::to_string(vectors) + " 个");
         };
         if (!hasKeywords || !hasNames || !hasNumbers)
-            records.Fail(kResultRecordMissing, std::string("no ") +
+            records.Fail(kResultRecordMissing, std::string("没有 ") +
                                                    (!hasKeywords ? "KEYWORDS"
                                                     : !hasNames  ? "WGNAMES"
                                                                  : "NUMS") +
-                                                   " record");
+                                                   " 记录");
         else if (m_names.size() != vectors)
             length("WGNAMES", m_names.size());
         else if (m_numbers.size() != vectors)
@@ -131,9 +131,9 @@ int tlvSummaryResult::ReadSmspec(std::istream& in, tlvLoadReport* report)
         return records.Code();
     }
     if (!hasUnits)
-        Report(report, "no UNITS record: the vectors have no units");
+        Report(report, "没有 UNITS 记录：向量没有单位");
     if (!hasStart)
-        Report(report, "no STARTDAT record: dates count from the time of the load");
+        Report(report, "没有 STARTDAT 记录：日期从读入时刻算起");
     return 0;
 }
 
@@ -172,8 +172,8 @@ int tlvSummaryResult::ReadSummaryData(std::istream& in, tlvLoadReport* report)
             continue;
         ministep = -1;
         if (ElementCount(item) != static_cast<std::size_t>(m_vectorCount) || m_vectorCount < 0) {
-            records.Fail(kSummaryParamsLength, "holds " + std::to_string(ElementCount(item)) + " values for " +
-                                                   std::to_string(m_vectorCount) + " vectors");
+            records.Fail(kSummaryParamsLength, "有 " + std::to_string(ElementCount(item)) + " 个值，而向量有 " +
+                                                   std::to_string(m_vectorCount) + " 个");
             if (auto* file = dynamic_cast<std::ifstream*>(&in))
                 file->close();
             break;
@@ -183,16 +183,15 @@ int tlvSummaryResult::ReadSummaryData(std::istream& in, tlvLoadReport* report)
     }
     // A file cut between records reads as a clean end: only one ending with values is whole.
     if (records.Code() == 0 && !last.empty() && last != "PARAMS")
-        records.Fail(kEclRecordCorrupt, "after record '" + last + "', not after a PARAMS");
+        records.Fail(kEclRecordCorrupt, "在记录 '" + last + "' 之后，而不是在 PARAMS 之后");
     if (unpaired > 0)
-        Report(report, std::to_string(unpaired) + " ministeps without PARAMS, the first at byte " +
-                           std::to_string(firstUnpaired));
+        Report(report, std::to_string(unpaired) + " 个时间步没有 PARAMS，第一个在字节 " +
+                           std::to_string(firstUnpaired) + " 处");
     if (records.Code() != 0)
-        Report(report, records.Reason() +
-                           (kept == 0 ? "; no ministep of it is kept"
-                                      : "; the " + std::to_string(kept) + " whole ministeps before it are kept"));
+        Report(report, records.Reason() + (kept == 0 ? "；该文件的时间步都未保留"
+                                                     : "；保留了此前的 " + std::to_string(kept) + " 个完整时间步"));
     else if (kept == 0)
-        Report(report, "holds no data: no PARAMS record");
+        Report(report, records.Empty() ? kEmptyFileText : "没有数据：没有 PARAMS 记录");
     return records.Code();
 }
 
@@ -249,7 +248,7 @@ int tlvSummaryResult::ReadFiles(const std::string& smspecFile, const std::vector
     } catch (const std::exception& error) {
         if (report)
             report->SetFile(smspecFile);
-        Report(report, std::string("the vectors cannot be catalogued: ") + error.what());
+        Report(report, std::string("无法为向量编目：") + error.what());
         return kSummaryCatalogueError;
     }
 }

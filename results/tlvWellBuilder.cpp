@@ -50,6 +50,8 @@ int tlvSolutionResult::BuildWells(double time)
         return 0;
     const std::size_t wellCount = m_zwel.size() / static_cast<std::size_t>(m_zwelSize);
     const int maxConnections = std::max(m_maxConnections, 0);
+    // Connection records past the end of ICON are never read, whatever the header's count.
+    const std::size_t iconRecords = m_iconSize > 0 ? m_icon.size() / static_cast<std::size_t>(m_iconSize) : 0;
     for (std::size_t w = 0; w < wellCount; ++w) {
         const std::string& name = m_zwel[w * static_cast<std::size_t>(m_zwelSize)];
         tlvWellModel* model = m_wells->m_wells->Find(name);
@@ -97,6 +99,8 @@ int tlvSolutionResult::BuildWells(double time)
         // ICON left over from an earlier step does not describe this one.
         for (int j = 0; m_hasIcon && j < maxConnections; ++j) {
             const std::size_t r = w * static_cast<std::size_t>(maxConnections) + static_cast<std::size_t>(j);
+            if (r >= iconRecords)
+                break;
             const RecordView<int32_t> icon(m_icon, r, m_iconSize);
             if (!icon.Has(1) || icon.Item(1) == 0)
                 continue;

@@ -11,6 +11,10 @@ public:
 
     // "%04d-%02d-%02d %02d:%02d:%09.6f", e.g. "2001-03-01 00:00:00.000000".
     std::string ToString() const;
+    // A date of the years 1 to 9999 with a time of day in range: what a sound header holds.
+    bool IsCalendarDate() const;
+    // Days since 0001-01-01 00:00, with the time of day as a fraction; for a calendar date only.
+    double DayNumber() const;
 
     int32_t m_year = 1981;
     int32_t m_month = 6; // 1 to 12

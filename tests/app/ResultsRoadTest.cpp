@@ -250,7 +250,7 @@ TEST_F(RoadTest, AFailedLoadShowsItsCodeAndLeavesTheTreeAlone)
     const QStringList rows = OutputRows();
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[0], QString::asprintf("打开文件错误，返回值=%d", code));
-    EXPECT_TRUE(rows[1].contains("EMPTY.") && rows[1].contains("no such file")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].contains("EMPTY.") && rows[1].contains("没有此文件")) << rows[1].toStdString();
 }
 
 // A damaged result file fails the load; the output pane names the file, the record and where.
@@ -269,7 +269,7 @@ TEST_F(RoadTest, AFailedLoadNamesTheDamagedFileAndWhyInTheOutputPane)
     const QStringList rows = OutputRows();
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[0], QString::asprintf("打开文件错误，返回值=%d", code));
-    EXPECT_TRUE(rows[1].contains("CP3X2X2.INIT: record 'LOGIHEAD' at byte 1676")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].contains("CP3X2X2.INIT: 记录 'LOGIHEAD' 在字节 1676 处")) << rows[1].toStdString();
     EXPECT_EQ(Frame().GetWorkSpace().GetTree()->topLevelItemCount(), 0);
 }
 

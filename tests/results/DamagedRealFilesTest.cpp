@@ -5,6 +5,7 @@
 
 #include "results/ResultsApi.h"
 #include "results/tlvReservoirModel.h"
+#include "tests/results/DamagedFiles.h"
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
@@ -22,58 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-int32_t BigEndianAt(const std::string& bytes, std::size_t at)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    return int32_t((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
-}
-
-void SetBigEndian(std::string& bytes, std::size_t at, int32_t value)
-{
-    const auto v = uint32_t(value);
-    for (int b = 0; b < 4; ++b)
-        bytes[at + std::size_t(b)] = char((v >> (24 - 8 * b)) & 0xff);
-}
-
-struct Span {
-    std::size_t begin, end;
-    std::string keyword;
-};
-
-// The records of a sound file, each from its header to the end of its last data block.
-std::vector<Span> RecordSpans(const std::string& bytes)
-{
-    std::vector<Span> spans;
-    std::size_t at = 0;
-    while (at + 24 <= bytes.size()) {
-        Span span{at, at + 24, bytes.substr(at + 4, 8)};
-        span.keyword.erase(span.keyword.find_last_not_of(' ') + 1);
-        const int64_t count = BigEndianAt(bytes, at + 12);
-        const std::string type = bytes.substr(at + 16, 4);
-        const int64_t size = type == "DOUB" || type == "CHAR" ? 8
-                             : type.rfind("C0", 0) == 0       ? std::stoi(type.substr(1))
-                                                              : 4;
-        for (int64_t left = type == "MESS" ? 0 : count; left > 0;) {
-            const int32_t marker = BigEndianAt(bytes, span.end);
-            span.end += std::size_t(marker) + 8;
-            left -= marker / size;
-        }
-        spans.push_back(span);
-        at = span.end;
-    }
-    return spans;
-}
+using namespace damaged;
 
 struct Damage {
     std::string name;
@@ -109,14 +59,6 @@ std::vector<Damage> DamagesOf(const std::string& bytes, std::size_t stride = 1)
         }
     }
     return damages;
-}
-
-bool Names(const std::vector<std::string>& report, const std::string& text)
-{
-    for (const std::string& line : report)
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
 }
 
 // A copy of a real case's files in a folder of its own, opened with the given letters.
@@ -185,69 +127,6 @@ protected:
     testsupport::TempDir m_dir{"damaged"};
 };
 
-// The grid and its static properties: what a kept copy holds equals the sound file's.
-void SameGrid(const tlvReservoirModel& sound, const tlvReservoirModel& damaged, const std::vector<std::string>&,
-              const std::string& name)
-{
-    const tlvGeologicalModel& a = *sound.m_geologicalModel;
-    const tlvGeologicalModel& b = *damaged.m_geologicalModel;
-    ASSERT_EQ(std::vector<int>({a.m_nx, a.m_ny, a.m_nz}), std::vector<int>({b.m_nx, b.m_ny, b.m_nz})) << name;
-    EXPECT_EQ(a.m_activeList, b.m_activeList) << name;
-    EXPECT_EQ(*a.m_actnum, *b.m_actnum) << name;
-    EXPECT_EQ(a.m_startDate.ToString(), b.m_startDate.ToString()) << name;
-    std::vector<double> cornersA, cornersB;
-    a.GetCellPointCoordinates(cornersA);
-    b.GetCellPointCoordinates(cornersB);
-    EXPECT_EQ(cornersA, cornersB) << name;
-    std::vector<std::string> names;
-    b.GetRealPropertyNames(names);
-    for (const std::string& property : names) {
-        const tlvGeologicalProperty* kept = a.FindRealProperty(property);
-        ASSERT_NE(kept, nullptr) << name << " " << property;
-        EXPECT_EQ(*kept->m_realValues, *b.FindRealProperty(property)->m_realValues) << name << " " << property;
-    }
-    b.GetIntPropertyNames(names);
-    for (const std::string& property : names) {
-        const tlvGeologicalProperty* kept = a.FindIntProperty(property);
-        ASSERT_NE(kept, nullptr) << name << " " << property;
-        EXPECT_EQ(*kept->m_intValues, *b.FindIntProperty(property)->m_intValues) << name << " " << property;
-    }
-}
-
-// The wells of one step: heads, status and connection cells; an array the report says a step
-// lacks leaves its items at their defaults.
-void SameWells(const tlvSolutionResult& a, const tlvSolutionResult& b, double t, const std::vector<std::string>& report,
-               const std::string& name)
-{
-    const bool swel = !Names(report, "SWEL"), icon = !Names(report, "ICON"), xcon = !Names(report, "XCON");
-    const auto& wells = *b.m_wells->m_wells;
-    for (std::size_t w = 0; w < wells.Size(); ++w) {
-        tlvWellDynamic* kept = wells.At(w)->m_dynamics->Find(t);
-        if (!kept)
-            continue;
-        const tlvWellModel* model = a.m_wells->m_wells->Find(wells.At(w)->m_name);
-        ASSERT_NE(model, nullptr) << name;
-        tlvWellDynamic* sound = model->m_dynamics->Find(t);
-        ASSERT_NE(sound, nullptr) << name << " day " << t;
-        EXPECT_EQ(std::pair(kept->GetHeadI(), kept->GetHeadJ()), std::pair(sound->GetHeadI(), sound->GetHeadJ()))
-            << name;
-        EXPECT_EQ(kept->GetStatusCode(), sound->GetStatusCode()) << name;
-        if (swel)
-            EXPECT_EQ(kept->GetSwelValue(0), sound->GetSwelValue(0)) << name;
-        if (!icon)
-            continue;
-        ASSERT_EQ(kept->GetConnectionCount(), sound->GetConnectionCount()) << name;
-        for (std::size_t c = 0; c < kept->GetConnectionCount(); ++c) {
-            int i = 0, j = 0, k = 0, si = 0, sj = 0, sk = 0;
-            kept->GetConnection(c)->GetCell(i, j, k);
-            sound->GetConnection(c)->GetCell(si, sj, sk);
-            EXPECT_EQ(std::vector<int>({i, j, k}), std::vector<int>({si, sj, sk})) << name;
-            if (xcon)
-                EXPECT_EQ(kept->GetConnection(c)->GetXconValue(0), sound->GetConnection(c)->GetXconValue(0)) << name;
-        }
-    }
-}
-
 // Every kept step is the sound step of its time, with its date, arrays and wells; a step or an
 // array lost is named in the report, unless the file was cut where a step ends (it then reads as
 // a shorter sound file).
@@ -313,7 +192,7 @@ void SameSummary(const tlvReservoirModel& sound, const tlvReservoirModel& damage
     const tlvSummaryResult& a = *sound.m_summary;
     const tlvSummaryResult& b = *damaged.m_summary;
     ASSERT_EQ(a.m_vectors.Size(), b.m_vectors.Size()) << name;
-    const bool units = !Names(report, "no UNITS"), start = !Names(report, "no STARTDAT");
+    const bool units = !Names(report, "没有 UNITS"), start = !Names(report, "没有 STARTDAT");
     for (std::size_t i = 0; i < a.m_vectors.Size(); ++i) {
         const tlvEclSummaryVector& x = *a.m_vectors.At(i);
         const tlvEclSummaryVector& y = *b.m_vectors.At(i);
@@ -358,10 +237,9 @@ TEST_F(DamagedRealFiles, AFolderInPlaceOfAFileFailsTheOpenOrIsNamed)
         int code;
         std::string line;
     };
-    const std::string cannot = "cannot be opened (missing, not a regular file, or not readable)";
-    for (const Case& c :
-         {Case{".INIT", "ei", -1, cannot}, Case{".SMSPEC", "s", -1, cannot}, Case{".UNSMRY", "s", -1, cannot},
-          Case{".UNRST", "x", 0, cannot + "; its steps are missing"}}) {
+    const std::string cannot = "无法打开（文件不存在、不是普通文件或不可读）";
+    for (const Case& c : {Case{".INIT", "ei", -1, cannot}, Case{".SMSPEC", "s", -1, cannot},
+                          Case{".UNSMRY", "s", -1, cannot}, Case{".UNRST", "x", 0, cannot + "；其中的步缺失"}}) {
         const fs::path aside = m_dir.Path() / "aside";
         fs::rename(File(c.extension), aside);
         fs::create_directory(File(c.extension));
@@ -391,6 +269,23 @@ TEST_F(DamagedRealFiles, UnsmryDamageKeepsWholeMinistepsAndSaysSo)
     CheckEveryDamage(".UNSMRY", "s", 3, SameSummary);
 }
 
+// The first step has no step before it: what it lacks is told against the step after it.
+TEST_F(DamagedRealFiles, AFirstStepWithoutAnArrayIsNamed)
+{
+    std::string bytes = ReadAll(File(".UNRST"));
+    for (const Span& span : RecordSpans(bytes))
+        if (span.keyword == "PRESSURE") {
+            bytes.erase(span.begin, span.end - span.begin);
+            break;
+        }
+    WriteAll(File(".UNRST"), bytes);
+    std::unique_ptr<tlvReservoirModel> model;
+    std::vector<std::string> report;
+    ASSERT_EQ(Open("x", model, report), 0);
+    EXPECT_EQ(report, std::vector<std::string>{File(".UNRST").string() +
+                                               ": 缺少后一步的数组（PRESSURE）：第一步，在字节 0 处"});
+}
+
 class DamagedNumberedFiles : public DamagedRealFiles {
 protected:
     const char* Folder() const override { return "spe1-numbered"; }
@@ -400,4 +295,19 @@ protected:
 TEST_F(DamagedNumberedFiles, NumberedRestartDamageKeepsTheOtherStepsAndSaysSo)
 {
     CheckEveryDamage(".X0060", "x", 1, SameSteps);
+}
+
+TEST_F(DamagedNumberedFiles, AFirstNumberedStepWithoutAnArrayIsNamed)
+{
+    std::string bytes = ReadAll(File(".X0001"));
+    for (const Span& span : RecordSpans(bytes))
+        if (span.keyword == "PRESSURE")
+            bytes.erase(span.begin, span.end - span.begin);
+    WriteAll(File(".X0001"), bytes);
+    std::unique_ptr<tlvReservoirModel> model;
+    std::vector<std::string> report;
+    ASSERT_EQ(Open("x", model, report), 0);
+    EXPECT_EQ(report, std::vector<std::string>{File(".X0001").string() +
+                                               ": 缺少后一步的数组（PRESSURE）：第一步，在字节 0 处"});
+    EXPECT_EQ(model->m_solution->GetStepCount(), 120u);
 }

@@ -1,3 +1,4 @@
+#include "results/tlvEclRecordLoop.h"
 #include "results/tlvGeologicalModel.h"
 #include "results/tlvSolutionProperty.h"
 #include "tests/results/GridTestFiles.h"
@@ -44,11 +45,13 @@ TEST(EgridReader, ReadsHeadersArraysAndUnitCodes)
     EXPECT_EQ(*model.m_actnum, grid.actnum);
 }
 
-TEST(EgridReader, EmptyFileLeavesModelEmpty)
+TEST(EgridReader, EmptyFileIsNamedEmptyAndLeavesModelEmpty)
 {
     std::stringstream file;
     tlvGeologicalModel model;
-    EXPECT_EQ(model.ReadEgrid(file), 0);
+    std::string reason;
+    EXPECT_EQ(model.ReadEgrid(file, &reason), -114);
+    EXPECT_EQ(reason, kEmptyFileText);
     EXPECT_EQ(model.m_cellCount, 0);
     EXPECT_TRUE(model.m_zcorn->empty());
 }

@@ -372,11 +372,11 @@ TEST(RestartReader, ReportNamesCutFilesAndStepsWithoutDerivedOil)
     EXPECT_NE(oil->FindAtTime(31.0), nullptr);
     EXPECT_EQ(oil->FindAtTime(59.0), nullptr);
     ASSERT_EQ(report.Lines().size(), 3u);
-    EXPECT_EQ(report.Lines()[0], files[0] + ": arrays of the step before missing (SGAS): 1 step, the first at byte " +
-                                     std::to_string(secondStep));
-    EXPECT_EQ(report.Lines()[1], files[1] + ": record 'REGRPT' at byte " + std::to_string(second.str().size() - 64) +
-                                     ": file ends after 0 of 1 elements; no step of it is kept");
-    EXPECT_EQ(report.Lines()[2], files[0] + ": no SOIL at 1 step that lack SWAT or SGAS, the first at day 59");
+    EXPECT_EQ(report.Lines()[0],
+              files[0] + ": 缺少前一步的数组（SGAS）：共 1 步，第一步在字节 " + std::to_string(secondStep) + " 处");
+    EXPECT_EQ(report.Lines()[1], files[1] + ": 记录 'REGRPT' 在字节 " + std::to_string(second.str().size() - 64) +
+                                     " 处：文件在 1 个元素的第 0 个之后结束；该文件的步都未保留");
+    EXPECT_EQ(report.Lines()[2], files[0] + ": 1 步缺少 SWAT 或 SGAS，没有 SOIL，第一步在第 59 天");
 }
 
 TEST(RestartReader, OilSaturationOfARepeatedStepTimeComesFromTheArraysFoundAtThatTime)

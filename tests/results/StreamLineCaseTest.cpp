@@ -138,11 +138,10 @@ TEST_F(StreamLineCase, DamagedStreamlineFilesDoNotEndTheLoad)
     ASSERT_EQ(LoadModel(m_dir.File("CP3X2X2.DATA"), 1, "eixln", {}, model, &report), 0);
     EXPECT_EQ(model->m_streamLines->m_steps->Size(), 2u);
     EXPECT_EQ(report, std::vector<std::string>{m_dir.File("CP3X2X2.SLN0002") +
-                                               ": record '' at byte 0: file ends inside a record header; no step of it "
-                                               "is kept"});
+                                               ": 记录 '' 在字节 0 处：文件在记录头内结束；该文件的步都未保留"});
     gridtest::WriteBytes(m_dir.File("CP3X2X2.SLN0002"), "");
     ASSERT_EQ(LoadModel(m_dir.File("CP3X2X2.DATA"), 1, "eixln", {}, model, &report), 0);
-    EXPECT_EQ(report, std::vector<std::string>{m_dir.File("CP3X2X2.SLN0002") + ": holds no streamline step"});
+    EXPECT_EQ(report, std::vector<std::string>{m_dir.File("CP3X2X2.SLN0002") + ": 文件为空（没有任何记录）"});
     ASSERT_EQ(OpenModel(m_dir.File("CP3X2X2.DATA"), 1, "eixln", {}), 1);
     std::vector<tlvStreamLineTrace> traces;
     EXPECT_EQ(GetStreamLines(1, "SWAT", traces), 0);

@@ -204,12 +204,12 @@ TEST(SummaryReader, SpecWithoutNamesOrNumbersFailsAndOneWithoutUnitsOrStartDateS
         int code;
         std::string line;
     };
-    for (const Case& c : {Case{"KEYWORDS", kResultRecordMissing, "no KEYWORDS record"},
-                          Case{"WGNAMES", kResultRecordMissing, "no WGNAMES record"},
-                          Case{"NUMS", kResultRecordMissing, "no NUMS record"},
-                          Case{"one name", kResultArrayLength, "WGNAMES holds 1 entries for 3 vectors"},
-                          Case{"UNITS", 0, "no UNITS record: the vectors have no units"},
-                          Case{"STARTDAT", 0, "no STARTDAT record: dates count from the time of the load"}}) {
+    for (const Case& c : {Case{"KEYWORDS", kResultRecordMissing, "没有 KEYWORDS 记录"},
+                          Case{"WGNAMES", kResultRecordMissing, "没有 WGNAMES 记录"},
+                          Case{"NUMS", kResultRecordMissing, "没有 NUMS 记录"},
+                          Case{"one name", kResultArrayLength, "WGNAMES 有 1 项，而向量有 3 个"},
+                          Case{"UNITS", 0, "没有 UNITS 记录：向量没有单位"},
+                          Case{"STARTDAT", 0, "没有 STARTDAT 记录：日期从读入时刻算起"}}) {
         std::ostringstream out;
         EclRecordWriter writer(out);
         auto unless = [&](const std::string& keyword, const std::function<void()>& write) {
@@ -372,8 +372,8 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
     EXPECT_EQ(
         report.Lines(),
         (std::vector<std::string>{
-            data[1] + ": record 'PARAMS' at byte 72: holds 14 values for 15 vectors; no ministep of it is kept",
-            data[2] + ": record 'PARAMS' at byte 72: file ends after 0 of 15 elements; no ministep of it is kept"}));
+            data[1] + ": 记录 'PARAMS' 在字节 72 处：有 14 个值，而向量有 15 个；该文件的时间步都未保留",
+            data[2] + ": 记录 'PARAMS' 在字节 72 处：文件在 15 个元素的第 0 个之后结束；该文件的时间步都未保留"}));
 
     tlvSummaryResult missing;
     EXPECT_EQ(missing.ReadFiles(dir.File("NONE.SMSPEC"), data, [](const std::string&) {}), -1);
@@ -386,7 +386,7 @@ TEST(SummaryFiles, LoadReportsAFailedDataFileAndGoesOn)
     EXPECT_EQ(nothing.ReadFiles(
                   bare, {data[0]}, [](const std::string&) {}, &report),
               kResultRecordMissing);
-    EXPECT_EQ(report.Lines(), std::vector<std::string>{bare + ": file ends at byte 0: no KEYWORDS record"});
+    EXPECT_EQ(report.Lines(), std::vector<std::string>{bare + ": 文件为空（没有任何记录）"});
     const std::string noTime = write("C.SMSPEC", Smspec({{"FOPR", "", 0}}));
     tlvSummaryResult untimed;
     testing::internal::CaptureStdout();

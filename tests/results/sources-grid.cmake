@@ -1,5 +1,7 @@
 set(RESULTS_TESTS_GRID
   CaseOpenTest.cpp
+  DamagedFiles.cpp
+  DamagedHeadersTest.cpp
   DamagedRealFilesTest.cpp
   CellGeometryTest.cpp
   CellPointsTest.cpp
