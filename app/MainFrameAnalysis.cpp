@@ -10,6 +10,7 @@
 #include "app/CpondixApp.h"
 #include "app/MissingInputsText.h"
 #include "app/Resource.h"
+#include "canvas/render/tlvCanvasRendererGDIPlus.h"
 #include "canvas/tlvViewport.h"
 #include "dialogs/uiDlgOptSettings.h"
 #include "kit/CommandRegistry.h"
@@ -192,7 +193,7 @@ void OpenDispersityPage(const tlvReservoirModel& model, const std::vector<double
     document->FitCanvasToView();
     // The first step's score sits at the top left, where the legend goes.
     if (talven::canvas::tlvViewport* viewport = document->m_canvas.GetViewport(0))
-        pages::LeaveRoomForLegends(*viewport);
+        pages::LeaveRoomForLegends(*viewport, *document->m_renderer);
     document->m_redraw = 1;
 }
 
@@ -324,7 +325,7 @@ void OnBtnLorenzSwitch()
     // The coefficient over time falls from the top left, where the legend goes.
     talven::canvas::tlvViewport* viewport = document->m_canvas.GetViewport(0);
     if (viewport && document->m_lorenzMode != 0)
-        pages::LeaveRoomForLegends(*viewport);
+        pages::LeaveRoomForLegends(*viewport, *document->m_renderer);
     document->m_redraw = 1;
     if (CpondixView* view = GetActivePlotView())
         view->update();

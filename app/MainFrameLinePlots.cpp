@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
+#include "canvas/render/tlvCanvasRendererGDIPlus.h"
 #include "canvas/tlvPlotAxis2D.h"
 #include "dialogs/uiDlgDataSheet.h"
 #include "dialogs/uiDlgLinePlotSettings.h"
@@ -47,7 +48,7 @@ void FitAllPlots(CpondixDoc& document)
     if (type != PT_LINE && type != PT_COMPOSITE && type != PT_DISPERSITY)
         return;
     for (int v = 0; v < document.m_canvas.GetViewportCount(); ++v)
-        pages::LeaveRoomForLegends(*document.m_canvas.GetViewport(v));
+        pages::LeaveRoomForLegends(*document.m_canvas.GetViewport(v), *document.m_renderer);
 }
 
 // Every viewport keeps one axis's range under the lock: bit 0 the horizontal, 1 the vertical.

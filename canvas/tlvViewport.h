@@ -113,9 +113,12 @@ public:
     int m_hitKind = -1;
     bool m_compactAxes = false;
 
+    // Places the legend entries of the visible lines from the top left of the plot box, in as
+    // many of the legend columns as their widest name fits; the draw does it again each time.
+    void LayoutLegends(tlvCanvasRenderer& renderer);
+
 private:
     void DrawContent(tlvCanvasRenderer& renderer);
-    void LayoutLegends(tlvCanvasRenderer& renderer);
     void LinkObjects();
 
     // The renderer holding this viewport's layer, so the layer goes with the viewport; the

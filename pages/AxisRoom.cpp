@@ -30,7 +30,7 @@ void LeaveRoomForAxes(talven::canvas::tlvViewport& viewport)
     viewport.m_marginBottom = bottom + kTitleRoom;
 }
 
-void LeaveRoomForLegends(talven::canvas::tlvViewport& viewport)
+void LeaveRoomForLegends(talven::canvas::tlvViewport& viewport, talven::canvas::tlvCanvasRenderer& renderer)
 {
     using talven::canvas::tlvPlotLegend;
     using talven::canvas::tlvPlotLine;
@@ -47,12 +47,17 @@ void LeaveRoomForLegends(talven::canvas::tlvViewport& viewport)
         if (legend && legend->m_visible)
             lines.push_back(static_cast<tlvPlotLine*>(object));
     }
-    const int columns = std::max(viewport.m_legendColumns, 1);
-    const int rows = (static_cast<int>(lines.size()) + columns - 1) / columns;
-    const int band = 5 + rows * kLegendRow + kMarkerRoom;
+    if (lines.empty())
+        return;
+    // The entries where the draw will put them: fewer columns than asked when the names are wide.
+    viewport.LayoutLegends(renderer);
+    int lowest = viewport.m_top;
+    for (const tlvPlotLine* line : lines)
+        lowest = std::max(lowest, line->m_legend.m_top);
+    const int band = lowest - viewport.m_top + kLegendRow + kMarkerRoom;
     const int height = viewport.m_height;
     // In a box this short the legend would take half the plot: the curves keep their range.
-    if (rows == 0 || height <= 2 * band)
+    if (height <= 2 * band)
         return;
     for (tlvPlotLine* line : lines) {
         const double low = line->YAxis().m_min;

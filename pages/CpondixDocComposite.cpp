@@ -1,5 +1,6 @@
 #include "pages/CpondixDoc.h"
 
+#include "canvas/render/tlvCanvasRendererGDIPlus.h"
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotLine.h"
 #include "pages/AxisRoom.h"
@@ -249,7 +250,7 @@ int CpondixDoc::BuildCompositePage()
     m_canvas.SetGrid(rows, columns);
     m_canvas.LayoutViewports();
     for (int v = 0; v < m_canvas.GetViewportCount(); ++v)
-        pages::LeaveRoomForLegends(*m_canvas.GetViewport(v));
+        pages::LeaveRoomForLegends(*m_canvas.GetViewport(v), *m_renderer);
     m_canvas.m_redraw = true;
     if (m_viewer)
         m_viewer->Repaint();
@@ -275,6 +276,8 @@ void CpondixDoc::BuildCompositeCell(const XMLElement& group, int tickCount,
                                     std::vector<std::pair<std::string, std::string>>& missing)
 {
     tlvViewport* viewport = m_canvas.AddViewport(0, 0, 100, 100);
+    // A cell of many curves lays their legend out in as many columns as its width holds.
+    viewport->SetLegendColumns(4);
     // Curves of one quantity (every case and object, simulated and history) share one y axis.
     struct AxisGroup {
         std::vector<tlvPlotLine*> lines;

@@ -1,5 +1,6 @@
 #include "pages/CpondixDoc.h"
 
+#include "canvas/render/tlvCanvasRendererGDIPlus.h"
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotLine.h"
 #include "pages/AxisRoom.h"
@@ -262,7 +263,7 @@ void CpondixDoc::LayoutLinePlot()
         m_canvas.ArrangeViewports(true, std::max(m_plotColumns, 1));
     }
     for (int v = 0; v < m_canvas.GetViewportCount(); ++v)
-        pages::LeaveRoomForLegends(*m_canvas.GetViewport(v));
+        pages::LeaveRoomForLegends(*m_canvas.GetViewport(v), *m_renderer);
     m_canvas.m_redraw = true;
     if (m_viewer)
         m_viewer->Repaint();
@@ -326,7 +327,7 @@ int CpondixDoc::SwitchWell(int direction)
             line->YAxis().m_title.m_text = label;
         }
         if (refitted)
-            pages::LeaveRoomForLegends(*viewport);
+            pages::LeaveRoomForLegends(*viewport, *m_renderer);
     }
 
     m_curWell = well;

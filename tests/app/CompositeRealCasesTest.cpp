@@ -66,18 +66,49 @@ void CheckAll(QTreeWidgetItem* parent, const QStringList& texts)
             parent->child(i)->setCheckState(0, Qt::Checked);
 }
 
-class CompositeRealCasesTest : public RoadTest {
+class CompositeReadingTest : public RoadTest {
 protected:
-    void SetUp() override
+    // Loads the cases, then shows the program in a window of a real display's size.
+    void Open(const std::vector<std::filesystem::path>& decks)
     {
-        RoadTest::SetUp();
-        if (testsupport::SharedDataDir().empty())
-            return;
-        ASSERT_GT(LoadCase(testsupport::SharedDataDir() / "cases/spe9/SPE9.DATA"), 0);
-        ASSERT_GT(LoadCase(testsupport::SharedDataDir() / "cases/spe1/SPE1CASE1.DATA"), 0);
+        for (const auto& deck : decks)
+            ASSERT_GT(LoadCase(deck), 0) << deck;
         Frame().resize(1600, 1000);
         Frame().show();
         QApplication::processEvents();
+    }
+
+    // The data selection answered with these cases, groups, wells and quantities, history on.
+    void AnswerSelection(QStringList cases, QStringList groups, QStringList wells, QStringList quantities)
+    {
+        AnswerDialogsWith([=](QDialog& dialog) {
+            auto* selection = dynamic_cast<uiDlgExplotSettings*>(&dialog);
+            if (!selection) {
+                dialog.reject();
+                return static_cast<int>(QDialog::Rejected);
+            }
+            CheckAll(selection->m_sourceTree->topLevelItem(0), cases);
+            CheckAll(selection->m_objectTree->topLevelItem(0), groups);
+            CheckAll(selection->m_objectTree->topLevelItem(1), wells);
+            CheckAll(selection->m_paramTree->topLevelItem(0), quantities);
+            selection->m_historyCheck->setChecked(true);
+            dialog.accept();
+            return dialog.result();
+        });
+    }
+    void AnswerLayout(int rows, int columns)
+    {
+        AnswerDialogsWith([rows, columns](QDialog& dialog) {
+            auto* layout = dynamic_cast<uiDlgExplotPageSetting*>(&dialog);
+            if (layout) {
+                layout->m_rowsEdit->setText(QString::number(rows));
+                layout->m_colsEdit->setText(QString::number(columns));
+                dialog.accept();
+            } else {
+                dialog.reject();
+            }
+            return dialog.result();
+        });
     }
 
     // Draws the active page through a renderer that keeps its text boxes, saves the picture
@@ -130,24 +161,13 @@ protected:
 
 } // namespace
 
-TEST_F(CompositeRealCasesTest, TwoCasesByObjectReadWholeInTheDefaultAndARowLayout)
+TEST_F(CompositeReadingTest, TwoRealCasesByObjectReadWholeInTheDefaultAndARowLayout)
 {
     SKIP_WITHOUT_SHARED_DATA();
-    AnswerDialogsWith([](QDialog& dialog) {
-        auto* selection = dynamic_cast<uiDlgExplotSettings*>(&dialog);
-        if (!selection) {
-            dialog.reject();
-            return static_cast<int>(QDialog::Rejected);
-        }
-        CheckAll(selection->m_sourceTree->topLevelItem(0), {"SPE9", "SPE1CASE1"});
-        CheckAll(selection->m_objectTree->topLevelItem(0), {"FIELD"});
-        CheckAll(selection->m_objectTree->topLevelItem(1), {"PRODU10"});
-        CheckAll(selection->m_paramTree->topLevelItem(0),
-                 {QString::fromUtf8("产油量"), QString::fromUtf8("含水率"), QString::fromUtf8("压力")});
-        selection->m_historyCheck->setChecked(true);
-        dialog.accept();
-        return dialog.result();
-    });
+    Open({testsupport::SharedDataDir() / "cases/spe9/SPE9.DATA",
+          testsupport::SharedDataDir() / "cases/spe1/SPE1CASE1.DATA"});
+    AnswerSelection({"SPE9", "SPE1CASE1"}, {"FIELD"}, {"PRODU10"},
+                    {QString::fromUtf8("产油量"), QString::fromUtf8("含水率"), QString::fromUtf8("压力")});
     ASSERT_TRUE(Run(IDC_BTN_EXPLOT));
     CpondixDoc* doc = GetActivePlotDoc();
     ASSERT_NE(doc, nullptr);
@@ -189,20 +209,34 @@ TEST_F(CompositeRealCasesTest, TwoCasesByObjectReadWholeInTheDefaultAndARowLayou
     CheckPage("composite-spe9-spe1.png");
 
     // The same cells in one row of three from the page layout.
-    AnswerDialogsWith([](QDialog& dialog) {
-        auto* layout = dynamic_cast<uiDlgExplotPageSetting*>(&dialog);
-        if (layout) {
-            layout->m_rowsEdit->setText("1");
-            layout->m_colsEdit->setText("3");
-            dialog.accept();
-        } else {
-            dialog.reject();
-        }
-        return dialog.result();
-    });
+    AnswerLayout(1, 3);
     ASSERT_TRUE(Run(IDC_BTN_PAGESETTING));
     EXPECT_EQ(doc->m_pageRows, 1);
     EXPECT_EQ(doc->m_pageCols, 3);
     ASSERT_EQ(doc->m_canvas.GetViewportCount(), 2);
     CheckPage("composite-spe9-spe1-row.png");
+}
+
+TEST_F(CompositeReadingTest, EightCurvesACellInEveryGroupingStayReadable)
+{
+    // Both fixture cases, a group and two wells, two quantities with history: eight curves in
+    // a cell by object, twelve by quantity.
+    Open({testsupport::FixtureDir() / "hist5x5" / "HIST5X5.DATA",
+          testsupport::FixtureDir() / "hist5x5-perm800" / "HIST5X5-PERM800.DATA"});
+    AnswerSelection({"HIST5X5", "HIST5X5-PERM800"}, {"G1"}, {"P1", "P2"},
+                    {QString::fromUtf8("产油量"), QString::fromUtf8("含水率")});
+    ASSERT_TRUE(Run(IDC_BTN_EXPLOT));
+    CpondixDoc* doc = GetActivePlotDoc();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->m_canvas.GetViewportCount(), 3);
+    CheckPage("composite-by-object.png");
+    ASSERT_TRUE(Run(IDC_BTN_GROUPBYPARAM));
+    ASSERT_EQ(doc->m_canvas.GetViewportCount(), 2);
+    CheckPage("composite-by-quantity.png");
+    ASSERT_TRUE(Run(IDC_BTN_GROUPBYBOTH));
+    CheckPage("composite-by-both.png");
+    AnswerLayout(2, 2);
+    ASSERT_TRUE(Run(IDC_BTN_PAGESETTING));
+    ASSERT_TRUE(Run(IDC_BTN_GROUPBYOBJECT));
+    CheckPage("composite-two-by-two.png");
 }
