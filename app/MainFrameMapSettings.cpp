@@ -15,6 +15,9 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 using talven::canvas::tlvColorTable;
 using talven::canvas::tlvPlotLineEx;
 
@@ -50,6 +53,14 @@ tlvPlotLineEx* ConnectionTarget(const CpondixDoc& document)
     if (!name || !viewport)
         return nullptr;
     return dynamic_cast<tlvPlotLineEx*>(viewport->FindPlotObjectByName(name));
+}
+
+// A range the dialog left at the automatic values (up to the six decimals it shows) is not the
+// user's: the map goes on following its data.
+bool IsAutomaticRange(const tlvColorTable& table, double autoMax, double autoMin)
+{
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b)); };
+    return same(table.m_maxValue, autoMax) && same(table.m_minValue, autoMin);
 }
 
 } // namespace
@@ -95,8 +106,13 @@ void CMainFrame::RegisterMapSettingCommands()
         if (!document || document->m_plotType != PT_GRIDMAP)
             return;
         auto* grid = FirstViewportObject<talven::canvas::tlvPlotGrid2D>(*document, kGridKind);
-        if (!grid || EditColorLegend(grid->m_colorTable, document->m_valueMax, document->m_valueMin) != 0)
+        if (!grid)
             return;
+        // 自动 offers the range of the cells shown, which the map follows until a range is set.
+        grid->UpdateValueRange();
+        if (EditColorLegend(grid->m_colorTable, grid->m_valueMax, grid->m_valueMin) != 0)
+            return;
+        document->m_userColorRange = IsAutomaticRange(grid->m_colorTable, grid->m_valueMax, grid->m_valueMin) ? 0 : 1;
         grid->UpdateCellColors();
         Repaint(*document);
     });
@@ -105,8 +121,12 @@ void CMainFrame::RegisterMapSettingCommands()
         if (!document || document->m_plotType != PT_STREAMLINE)
             return;
         auto* streamLines = FirstViewportObject<talven::canvas::tlvPlotStreamLine>(*document, kStreamLineKind);
-        if (streamLines && EditColorLegend(streamLines->m_colorTable, document->m_streamMax, document->m_streamMin) == 0)
-            Repaint(*document);
+        if (!streamLines ||
+            EditColorLegend(streamLines->m_colorTable, document->m_streamMax, document->m_streamMin) != 0)
+            return;
+        document->m_userColorRange =
+            IsAutomaticRange(streamLines->m_colorTable, document->m_streamMax, document->m_streamMin) ? 0 : 1;
+        Repaint(*document);
     });
 
     commands.Register(IDC_BTN_CONNSET, [this] {

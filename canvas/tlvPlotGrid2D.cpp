@@ -278,8 +278,13 @@ void tlvPlotGrid2D::UpdateValueRange()
 void tlvPlotGrid2D::UpdateCellColors()
 {
     m_cellColors.resize(m_cells.size());
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
+    double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
         m_cellColors[i] = m_colorTable.GetColor(m_cells[i].value).GetPacked();
+        lowest = std::min(lowest, m_cells[i].value);
+        highest = std::max(highest, m_cells[i].value);
+    }
+    MarkValuesBeyondTable(lowest, highest);
 }
 
 } // namespace talven::canvas

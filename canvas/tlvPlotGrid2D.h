@@ -35,6 +35,7 @@ public:
 
     // Leaves the range as it was when there are no cells.
     void UpdateValueRange();
+    // The cells' colours, and whether some cells lie beyond the colour table's range.
     void UpdateCellColors();
 
     tlvObjectStyle m_edgeStyle;

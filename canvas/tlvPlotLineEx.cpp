@@ -18,6 +18,8 @@ using Vector = talven::geometry::tlvVector3<double>;
 constexpr double kPi = 3.1415926535;
 constexpr std::uint32_t kBlack = 0xff000000;
 constexpr int kCompactLegendGap = 8;
+// How far the arrow at an end of a colour bar reaches beyond the bar.
+constexpr int kRangeArrow = 12;
 
 // The outline of a turn path: it starts at start + direction with direction as its first
 // heading (so start is the point the heading points away from), each (angle, length) pair
@@ -324,6 +326,23 @@ void tlvPlotLineEx::DrawColorCells(tlvCanvasRenderer& renderer, int barLeft, int
     }
 }
 
+void tlvPlotLineEx::MarkValuesBeyondTable(double lowest, double highest)
+{
+    m_valuesBelowTable = lowest < m_colorTable.m_minValue;
+    m_valuesAboveTable = highest > m_colorTable.m_maxValue;
+}
+
+void tlvPlotLineEx::DrawRangeArrow(tlvCanvasRenderer& renderer, std::size_t node, int baseX1, int baseY1, int baseX2,
+                                   int baseY2, int tipX, int tipY)
+{
+    if (node >= m_colorTable.GetNodeCount())
+        return;
+    renderer.SetFillColor(m_colorTable.GetNodeColor(node).GetPacked(), true);
+    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
+    SetPen(renderer, kBlack, 1);
+    renderer.FillTriangle(baseX1, baseY1, baseX2, baseY2, tipX, tipY);
+}
+
 void tlvPlotLineEx::DrawLegendTitle(tlvCanvasRenderer& renderer, int barLeft, int barTop, int barLength)
 {
     const tlvPlotAnotation& title = m_legend.m_annotation;
@@ -342,12 +361,36 @@ void tlvPlotLineEx::DrawHorizontalBar(tlvCanvasRenderer& renderer, int barLeft, 
     // The box that HitTest reads is the bar as drawn.
     m_legendBox = {barLeft, barTop, barLeft + barLength, barTop + 20};
     DrawColorCells(renderer, barLeft, barTop, barLength);
+    const std::size_t lastNode = m_colorTable.GetNodeCount() - 1;
+    if (m_valuesBelowTable)
+        DrawRangeArrow(renderer, 0, barLeft, barTop, barLeft, barTop + 20, barLeft - kRangeArrow, barTop + 10);
+    if (m_valuesAboveTable)
+        DrawRangeArrow(renderer, lastNode, barLeft + barLength, barTop, barLeft + barLength, barTop + 20,
+                       barLeft + barLength + kRangeArrow, barTop + 10);
 
     const std::vector<std::string>& labels = m_colorTable.m_labels;
     const int c = static_cast<int>(labels.size());
     const int step = c > 1 ? barLength / (c - 1) : 0;
-    for (int j = 0; j + 1 < c; ++j)
-        renderer.DrawTextAligned(barLeft + j * step, barTop + 25, labels[j], j == 0 ? 0 : 1, 3);
+    // The end labels always show; a label between them that would run into the one before it or
+    // into the last is left out, so a short bar prints fewer numbers instead of running them
+    // together.
+    constexpr int kLabelGap = 6;
+    int width = 0, height = 0;
+    int lastLeft = barLeft + barLength;
+    if (c > 1) {
+        renderer.MeasureText(labels.back(), width, height);
+        lastLeft -= width;
+    }
+    int drawnRight = barLeft - kLabelGap;
+    for (int j = 0; j + 1 < c; ++j) {
+        renderer.MeasureText(labels[j], width, height);
+        const int x = barLeft + j * step;
+        const int left = j == 0 ? x : x - width / 2;
+        if (j > 0 && (left < drawnRight + kLabelGap || left + width > lastLeft - kLabelGap))
+            continue;
+        renderer.DrawTextAligned(x, barTop + 25, labels[j], j == 0 ? 0 : 1, 3);
+        drawnRight = left + width;
+    }
     if (c > 0)
         renderer.DrawTextAligned(barLeft + barLength, barTop + 25, labels.back(), 2, 3);
 
@@ -449,6 +492,11 @@ void tlvPlotLineEx::DrawVerticalBar(tlvCanvasRenderer& renderer)
     renderer.SetFillColor(kBlack, false);
     renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
     renderer.DrawRect(left, top, left + barWidth, top + barHeight, false);
+    if (m_valuesBelowTable)
+        DrawRangeArrow(renderer, 0, left, top + barHeight, left + barWidth, top + barHeight, left + barWidth / 2,
+                       top + barHeight + kRangeArrow);
+    if (m_valuesAboveTable)
+        DrawRangeArrow(renderer, n - 1, left, top, left + barWidth, top, left + barWidth / 2, top - kRangeArrow);
 
     if (titleShown) {
         renderer.SetFont(title.m_font);

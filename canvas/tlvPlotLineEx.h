@@ -81,8 +81,14 @@ public:
     double m_secondMax = 0.0;
     double m_secondMin = 0.0;
     int m_pairKind = PAIR_BAR;
+    // Whether the data hold values below the colour table's minimum or above its maximum. They
+    // take the end colour, so the colour bar then ends in an arrow of that colour at that side.
+    bool m_valuesBelowTable = false;
+    bool m_valuesAboveTable = false;
 
 protected:
+    // Sets the two flags above from the lowest and highest value of the data.
+    void MarkValuesBeyondTable(double lowest, double highest);
     // The colour table over [minimum, maximum] with at least two nodes, rebuilt with its labels.
     void BuildColorTableOver(double minimum, double maximum, int nodeCount);
     // Both ends of a pair lie inside the data.
@@ -95,6 +101,10 @@ private:
     void DrawHorizontalBar(tlvCanvasRenderer& renderer, int barLeft, int barTop, int barLength, bool tallTicks);
     void DrawVerticalBar(tlvCanvasRenderer& renderer);
     void DrawColorCells(tlvCanvasRenderer& renderer, int barLeft, int barTop, int barLength);
+    // An arrow in the colour of node end (0 or the last) with its base on the bar's end and
+    // its tip at (tipX, tipY).
+    void DrawRangeArrow(tlvCanvasRenderer& renderer, std::size_t node, int baseX1, int baseY1, int baseX2, int baseY2,
+                        int tipX, int tipY);
     void DrawLegendTitle(tlvCanvasRenderer& renderer, int barLeft, int barTop, int barLength);
 };
 

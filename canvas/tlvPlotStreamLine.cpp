@@ -17,8 +17,12 @@ tlvPlotStreamLine::~tlvPlotStreamLine() = default;
 
 void tlvPlotStreamLine::Draw(tlvCanvasRenderer& renderer)
 {
-    if (m_streamLines.empty())
+    if (m_streamLines.empty()) {
+        m_valuesBelowTable = m_valuesAboveTable = false;
         return;
+    }
+    // The values' range is UpdateValueRange's; the table may have been given another since.
+    MarkValuesBeyondTable(m_valueMin, m_valueMax);
     if (m_streamLineStyle.m_visible) {
         renderer.SetPenWidth(m_streamLineStyle.m_width);
         renderer.SetDashStyle(m_streamLineStyle.m_dashStyle);

@@ -183,6 +183,9 @@ public:
     std::vector<int> m_cellValueIndex;
     float m_valueMax = 0.0f;
     float m_valueMin = 0.0f;
+    // 1 once the colour legend dialog set a range other than the automatic one: steps and layers
+    // keep it. Until then the colours of a grid or streamline map span the values it shows.
+    unsigned char m_userColorRange = 0;
     double m_streamMax = 0.0;
     double m_streamMin = 0.0;
     std::string m_propertyName;

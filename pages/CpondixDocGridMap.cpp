@@ -52,6 +52,25 @@ st_voronoi_cell FacePolygon(const pdxCellCorners& corners, size_t cell, const in
     return polygon;
 }
 
+// The colour table spans the values of the cells shown, labels included; a map without cells
+// keeps its range.
+void SpanColorTableOverCells(tlvPlotGrid2D& grid)
+{
+    if (grid.m_cells.empty())
+        return;
+    grid.UpdateValueRange();
+    grid.m_colorTable.m_minValue = grid.m_valueMin;
+    grid.m_colorTable.m_maxValue = grid.m_valueMax;
+    grid.m_colorTable.Build();
+    grid.m_colorTable.BuildLabels();
+}
+
+// Classes have fixed colours and labels; every other property's colours may follow its values.
+bool HasClassColors(const std::string& propertyName)
+{
+    return propertyName == "BLLC";
+}
+
 constexpr int kTopRing[4] = {0, 1, 3, 2};
 constexpr int kFrontRing[4] = {0, 1, 5, 4};
 
@@ -67,6 +86,7 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     m_modelId = caseId;
     m_propertyName = propertyName;
     m_propertyKind = propertyKind;
+    m_userColorRange = 0;
     SetTitle(propertyName);
 
     m_cellCorners.Clear();
@@ -111,7 +131,7 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
     grid->m_fillStyle.m_visible = m_fillCells != 0;
 
     talven::canvas::tlvColorTable& table = grid->m_colorTable;
-    if (propertyName == "BLLC") {
+    if (HasClassColors(propertyName)) {
         // The four classes of the flow-field index, labelled D (lowest) to A.
         table.m_minValue = 1;
         table.m_maxValue = 5;
@@ -126,11 +146,13 @@ int CpondixDoc::BuildGridMap(int caseId, const std::string& propertyName, int pr
         for (size_t i = 0; i < table.m_labels.size() && i < 5; ++i)
             table.m_labels[i] = classLabels[i];
     } else {
+        // The property's range stands for a map without cells (0 to 0 when it is missing).
         table.m_minValue = m_valueMin;
         table.m_maxValue = m_valueMax;
         table.m_nodeCount = 100;
         table.Build();
         table.BuildLabels();
+        SpanColorTableOverCells(*grid);
     }
     grid->UpdateCellColors();
     grid->m_edgeStyle.m_color = kBlack;
@@ -178,10 +200,11 @@ int CpondixDoc::RefreshGridMap()
     std::vector<st_voronoi_cell> cells;
     BuildCellPolygons(cells);
     ReplaceGridCells(std::move(cells));
-    if (!grid->m_cells.empty()) {
+    if (!grid->m_cells.empty())
         grid->FitToData();
-        grid->UpdateCellColors();
-    }
+    if (!m_userColorRange && !HasClassColors(m_propertyName))
+        SpanColorTableOverCells(*grid);
+    grid->UpdateCellColors();
     AddWellTracks(static_cast<tlvPlotShapeContainer*>(viewport->FindPlotObjectByKind(kShapeContainerKind)), {});
     return 0;
 }

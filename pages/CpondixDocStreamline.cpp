@@ -53,6 +53,7 @@ int CpondixDoc::BuildStreamlineMap(int caseId, const std::string& propertyName)
     m_plotType = PT_STREAMLINE;
     m_modelId = caseId;
     m_streamProperty = propertyName;
+    m_userColorRange = 0;
     SetTitle(propertyName);
 
     std::vector<int> dims;
@@ -103,7 +104,8 @@ int CpondixDoc::UpdateStreamlines()
     streamLines->UpdateValueRange();
     m_streamMax = streamLines->m_valueMax;
     m_streamMin = streamLines->m_valueMin;
-    streamLines->SetColorNodeCount(100);
+    if (!m_userColorRange)
+        streamLines->SetColorNodeCount(100);
     streamLines->m_showColorLegend = true;
     streamLines->m_legendLayout = 1;
     streamLines->m_streamLineStyle.m_visible = m_showStreamlines != 0;

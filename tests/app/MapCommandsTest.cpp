@@ -5,9 +5,9 @@
 
 #include "app/CWorkSpaceBar.h"
 #include "app/Resource.h"
-#include "canvas/tlvPlotStreamLine.h"
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotGrid2D.h"
+#include "canvas/tlvPlotStreamLine.h"
 #include "dialogs/uiColorButton.h"
 #include "dialogs/uiColorLegend.h"
 #include "dialogs/uiDlgConnmapSettings.h"
@@ -16,6 +16,7 @@
 #include "kit/ExtendedTree.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonComboBox.h"
+#include "pages/CpondixView.h"
 #include "tests/pages/StreamlineFixture.h"
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
@@ -25,11 +26,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -285,4 +288,105 @@ TEST_F(MapCommandsTest, EveryGridMapControlWorks)
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(viewport->m_yUnitWeight, 3.0);
     EXPECT_DOUBLE_EQ(viewport->m_aspectFactor, 3.0 * flat);
+}
+
+// SPE9's pressure falls over the run: a map opened at the first report step and stepped to the
+// last spans the values it shows, until a range is set in the legend dialog; that range stays
+// through steps and layers, and the bar's ends say that values lie beyond it.
+TEST_F(MapCommandsTest, GridMapColoursFollowTheShownStepUntilTheLegendSetsARange)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    const std::filesystem::path data = testsupport::SharedDataDir() / "cases" / "spe9" / "SPE9.DATA";
+    if (!std::filesystem::exists(data))
+        GTEST_SKIP() << "no SPE9 case";
+    const int caseId = LoadCase(data);
+    ASSERT_GT(caseId, 0);
+    SelectOnly(TreeItem(SimKey(caseId, 3, "SOLUTION@SIMULATE@PRESSURE")));
+    ASSERT_TRUE(Frame().GetWorkSpace().OnItemDblClick());
+    CpondixDoc* page = GetActivePlotDoc();
+    ASSERT_TRUE(page && page->m_plotType == PT_GRIDMAP);
+    auto* grid = dynamic_cast<talven::canvas::tlvPlotGrid2D*>(page->m_canvas.FindPlotObjectByKind(3));
+    ASSERT_NE(grid, nullptr);
+    const talven::canvas::tlvColorTable& table = grid->m_colorTable;
+    const auto picture = [&](const char* name) {
+        CpondixView* view = GetActivePlotView();
+        view->update();
+        QApplication::processEvents();
+        const QImage image = view->grab().toImage();
+        EXPECT_TRUE(image.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/" + name));
+        return image;
+    };
+    // Cells below the bar's minimum and above its maximum.
+    const auto beyond = [&] {
+        std::pair<int, int> counts;
+        for (const double value : DrawnCellValues()) {
+            counts.first += value < table.m_minValue;
+            counts.second += value > table.m_maxValue;
+        }
+        return counts;
+    };
+
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_END));
+    ASSERT_EQ(page->m_curTimeStep, static_cast<int>(page->m_timeSteps.size()) - 1);
+    const std::vector<double> last = DrawnCellValues();
+    ASSERT_EQ(last.size(), 600u);
+    const auto [low, high] = std::minmax_element(last.begin(), last.end());
+    EXPECT_DOUBLE_EQ(table.m_minValue, *low);
+    EXPECT_DOUBLE_EQ(table.m_maxValue, *high);
+    EXPECT_EQ(beyond(), std::make_pair(0, 0)) << "no shown cell lies outside the bar";
+    EXPECT_FALSE(grid->m_valuesBelowTable || grid->m_valuesAboveTable);
+    picture("gridmap-spe9-pressure-last-step.png");
+
+    // A range narrower than the data, set in the dialog, stays at the step before and, at the
+    // first step, on layer 2.
+    const double setMin = *low + 0.25 * (*high - *low), setMax = *low + 0.75 * (*high - *low);
+    AnswerDialogsWith([&](QDialog& dialog) {
+        auto& legend = dynamic_cast<uiColorLegend&>(dialog);
+        legend.m_minEdit->setText(QString::number(setMin, 'f', 3));
+        legend.m_maxEdit->setText(QString::number(setMax, 'f', 3));
+        legend.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_GRIDCLRLEGEND));
+    EXPECT_EQ(page->m_userColorRange, 1);
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_DEC));
+    EXPECT_EQ(page->m_curTimeStep, static_cast<int>(page->m_timeSteps.size()) - 2);
+    EXPECT_NEAR(table.m_minValue, setMin, 1e-3);
+    EXPECT_NEAR(table.m_maxValue, setMax, 1e-3);
+    const auto [below, above] = beyond();
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+    EXPECT_TRUE(grid->m_valuesBelowTable);
+    EXPECT_TRUE(grid->m_valuesAboveTable);
+    // The bar ends in an arrow of its end colour on each side that has values beyond it.
+    const QImage fixed = picture("gridmap-spe9-pressure-set-range.png");
+    const auto& box = grid->m_legendBox;
+    ASSERT_TRUE(box.m_recorded);
+    const int middle = (box.m_top + box.m_bottom) / 2;
+    const auto shownAt = [&](int x) { return fixed.pixelColor(x, middle).rgb() & 0xffffff; };
+    const auto colourOf = [](const talven::canvas::tlvColorRGBi& c) {
+        return static_cast<unsigned>(c.m_red) << 16 | static_cast<unsigned>(c.m_green) << 8 | c.m_blue;
+    };
+    EXPECT_EQ(shownAt(box.m_left - 5), colourOf(table.m_nodeColors.front()));
+    EXPECT_EQ(shownAt(box.m_right + 5), colourOf(table.m_nodeColors.back()));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_BEGIN));
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_LAYER_INC));
+    EXPECT_EQ(page->m_layer, 2);
+    EXPECT_NEAR(table.m_minValue, setMin, 1e-3);
+    EXPECT_NEAR(table.m_maxValue, setMax, 1e-3);
+    EXPECT_EQ(grid->m_valuesAboveTable, beyond().second > 0);
+
+    // 自动 on both ends gives the shown range back, and the map follows its data again.
+    AnswerDialogsWith([](QDialog& dialog) {
+        auto& legend = dynamic_cast<uiColorLegend&>(dialog);
+        legend.m_autoMinButton->click();
+        legend.m_autoMaxButton->click();
+        legend.accept();
+        return dialog.result();
+    });
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_GRIDCLRLEGEND));
+    EXPECT_EQ(page->m_userColorRange, 0);
+    ASSERT_TRUE(ClickRibbon(IDC_BTN_TS_END));
+    EXPECT_EQ(beyond(), std::make_pair(0, 0));
+    EXPECT_FALSE(grid->m_valuesBelowTable || grid->m_valuesAboveTable);
 }

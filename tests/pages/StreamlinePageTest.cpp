@@ -160,3 +160,46 @@ TEST_F(StreamlinePage, TheViewDrawsStreamlinesNamesAndConnections)
     EXPECT_NEAR(shown.green(), expected.m_green, 40);
     EXPECT_NEAR(shown.blue(), expected.m_blue, 40);
 }
+
+TEST_F(StreamlinePage, ARangeSetByTheUserStaysThroughStepsAndTheBarMarksValuesBeyondIt)
+{
+    auto document = std::make_unique<CpondixDoc>();
+    CpondixDoc& doc = *document;
+    CpondixView view(std::move(document));
+    view.resize(1000, 700);
+    ASSERT_EQ(doc.BuildStreamlineMap(1, "SWAT"), 0);
+    tlvPlotStreamLine& plot = Plot(doc);
+    view.grab();
+    EXPECT_FALSE(plot.m_valuesBelowTable || plot.m_valuesAboveTable) << "the bar spans the step's values";
+
+    // As the legend dialog leaves it: values from 0 to 2 under a bar from 0.5 to 1.5.
+    plot.m_colorTable.m_minValue = 0.5;
+    plot.m_colorTable.m_maxValue = 1.5;
+    plot.m_colorTable.Build();
+    plot.m_colorTable.BuildLabels();
+    doc.m_userColorRange = 1;
+    doc.RefreshPlot();
+    const QImage image = view.grab().toImage();
+    image.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/streamline-map-set-range.png");
+    EXPECT_TRUE(plot.m_valuesBelowTable);
+    EXPECT_TRUE(plot.m_valuesAboveTable);
+    // The arrows of the end colours stand below and above the vertical bar.
+    const auto& box = plot.m_legendBox;
+    ASSERT_TRUE(box.m_recorded);
+    const auto rgb = [](const talven::canvas::tlvColorRGBi& c) { return qRgb(c.m_red, c.m_green, c.m_blue); };
+    const int middle = (box.m_left + box.m_right) / 2;
+    EXPECT_EQ(image.pixel(middle, box.m_bottom + 4) & 0xffffff, rgb(plot.m_colorTable.m_nodeColors.front()) & 0xffffff);
+    EXPECT_EQ(image.pixel(middle, box.m_top - 4) & 0xffffff, rgb(plot.m_colorTable.m_nodeColors.back()) & 0xffffff);
+
+    doc.m_curTimeStep = 1;
+    doc.RefreshPlot();
+    EXPECT_DOUBLE_EQ(plot.m_colorTable.m_minValue, 0.5);
+    EXPECT_DOUBLE_EQ(plot.m_colorTable.m_maxValue, 1.5);
+
+    doc.m_userColorRange = 0;
+    doc.RefreshPlot();
+    view.grab();
+    EXPECT_DOUBLE_EQ(plot.m_colorTable.m_minValue, doc.m_streamMin);
+    EXPECT_DOUBLE_EQ(plot.m_colorTable.m_maxValue, doc.m_streamMax);
+    EXPECT_FALSE(plot.m_valuesBelowTable || plot.m_valuesAboveTable);
+}
