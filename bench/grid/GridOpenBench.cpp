@@ -6,6 +6,7 @@
 // $TMPDIR/pondix-grid-bench and runs the OPM Flow simulator ("flow" on PATH) on it once; without
 // the simulator it skips.
 
+#include "bench/support/BenchCase.h"
 #include "bench/support/ChildProcessMeasure.h"
 #include "bench/support/OpmTiming.h"
 #include "results/ResultsApi.h"
@@ -105,30 +106,19 @@ for ext in ('.EGRID', '.INIT'):
 print(time.perf_counter() - start, total)
 )";
 
-bool Exists(const std::string& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
 // The base path of the case, made once when it is not given.
 std::string CaseBase()
 {
-    if (const char* given = std::getenv("PONDIX_BENCH_GRID_CASE"))
-        return given;
     const fs::path dir = fs::temp_directory_path() / "pondix-grid-bench";
-    const std::string base = (dir / "out" / "BIG").string();
-    if (Exists(base + ".EGRID") && Exists(base + ".INIT"))
-        return base;
-    if (std::system("command -v flow > /dev/null 2>&1") != 0)
-        return {};
-    fs::create_directories(dir);
-    std::ofstream(dir / "BIG.DATA") << kDeck;
-    const std::string command = "cd '" + dir.string() + "' && flow BIG.DATA --output-dir=out > flow.log 2>&1";
-    std::cerr << "Making the benchmark case with the simulator in " << dir << " ..." << std::endl;
-    if (std::system(command.c_str()) != 0 || !Exists(base + ".INIT"))
-        return {};
-    return base;
+    return pondix::bench::FindOrMakeCase(
+        "PONDIX_BENCH_GRID_CASE", (dir / "out" / "BIG").string(), {".EGRID", ".INIT"}, [&dir](const std::string&) {
+            if (std::system("command -v flow > /dev/null 2>&1") != 0)
+                return false;
+            std::ofstream(dir / "BIG.DATA") << kDeck;
+            const std::string command = "cd '" + dir.string() + "' && flow BIG.DATA --output-dir=out > flow.log 2>&1";
+            std::cerr << "Making the benchmark case with the simulator in " << dir << " ..." << std::endl;
+            return std::system(command.c_str()) == 0;
+        });
 }
 
 const std::string& Base()

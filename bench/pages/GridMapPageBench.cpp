@@ -7,6 +7,7 @@
 // active) into $TMPDIR/pondix-gridmap-bench with tools/make_cornerpoint_case.py, once; without
 // Debian's python3 and its opm module it skips.
 
+#include "bench/support/BenchCase.h"
 #include "bench/support/ChildProcessMeasure.h"
 #include "canvas/tlvPlotGrid2D.h"
 #include "pages/CpondixDoc.h"
@@ -31,26 +32,17 @@ namespace {
 constexpr int kPages = 3;
 const char* const kProperty = "PORO";
 
-bool Exists(const std::string& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
 // The base path of the case, made once when it is not given.
 std::string CaseBase()
 {
-    if (const char* given = std::getenv("PONDIX_BENCH_CORNERPOINT_CASE"))
-        return given;
     const std::string base = (fs::temp_directory_path() / "pondix-gridmap-bench" / "CP6M").string();
-    if (Exists(base + ".EGRID") && Exists(base + ".INIT"))
-        return base;
-    std::cerr << "Writing the benchmark case " << base << " ..." << std::endl;
-    const std::string command =
-        "/usr/bin/python3 '" PONDIX_SOURCE_DIR "/tools/make_cornerpoint_case.py' '" + base + "' >&2";
-    if (std::system(command.c_str()) != 0 || !Exists(base + ".INIT"))
-        return {};
-    return base;
+    return pondix::bench::FindOrMakeCase(
+        "PONDIX_BENCH_CORNERPOINT_CASE", base, {".EGRID", ".INIT"}, [](const std::string& made) {
+            std::cerr << "Writing the benchmark case " << made << " ..." << std::endl;
+            const std::string command =
+                "/usr/bin/python3 '" PONDIX_SOURCE_DIR "/tools/make_cornerpoint_case.py' '" + made + "' >&2";
+            return std::system(command.c_str()) == 0;
+        });
 }
 
 const std::string& Base()
