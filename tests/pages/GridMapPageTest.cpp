@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -240,4 +241,50 @@ TEST_F(GridMapPage, ABuildReadsItsOwnCaseWhileAnotherThreadOpensCases)
     opener.join();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(GridMapPage, TheColourRangeSpansTheShownCellsUntilTheUserSetsOne)
+{
+    CpondixDoc doc;
+    ASSERT_EQ(doc.BuildGridMap(1, "SWAT", 2), 0);
+    tlvPlotGrid2D& grid = Grid(doc);
+    const auto expectSpansCells = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_FALSE(grid.m_cells.empty());
+        double low = grid.m_cells.front().value, high = low;
+        for (const auto& cell : grid.m_cells) {
+            low = std::min(low, cell.value);
+            high = std::max(high, cell.value);
+        }
+        EXPECT_DOUBLE_EQ(grid.m_colorTable.m_minValue, low);
+        EXPECT_DOUBLE_EQ(grid.m_colorTable.m_maxValue, high);
+        EXPECT_FALSE(grid.m_valuesBelowTable || grid.m_valuesAboveTable);
+    };
+    expectSpansCells("first step, layer 1");
+    doc.m_curTimeStep = 2;
+    doc.RefreshPlot();
+    expectSpansCells("last step, layer 1");
+    doc.m_layer = 2;
+    doc.RefreshPlot();
+    expectSpansCells("last step, layer 2");
+
+    // A range the user set stays; the cells beyond it are marked on the bar.
+    auto& table = grid.m_colorTable;
+    const double low = table.m_minValue, high = table.m_maxValue;
+    table.m_minValue = low + 0.4 * (high - low);
+    table.m_maxValue = low + 0.6 * (high - low);
+    table.Build();
+    doc.m_userColorRange = 1;
+    doc.m_layer = 1;
+    doc.RefreshPlot();
+    EXPECT_DOUBLE_EQ(table.m_minValue, low + 0.4 * (high - low));
+    EXPECT_DOUBLE_EQ(table.m_maxValue, low + 0.6 * (high - low));
+    bool below = false, above = false;
+    for (const auto& cell : grid.m_cells) {
+        below = below || cell.value < table.m_minValue;
+        above = above || cell.value > table.m_maxValue;
+    }
+    EXPECT_EQ(grid.m_valuesBelowTable, below);
+    EXPECT_EQ(grid.m_valuesAboveTable, above);
+    EXPECT_TRUE(below || above);
 }
