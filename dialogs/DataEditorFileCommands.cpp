@@ -147,7 +147,13 @@ void uiDlgDataEditor::OnFileSaveSingle()
 
 void uiDlgDataEditor::OnFileSaveSplit()
 {
-    if (RefuseWithoutDeck() || !Confirmed(Text("分块保存文件"), m_caption))
+    if (RefuseWithoutDeck())
+        return;
+    // The box offers the waterflood-optimisation form, which is not defined yet: whatever its
+    // state, the save writes the schedule into the first time step.
+    bool waterfloodForm = false;
+    if (platform::Prompts().MessageWithCheck(Text("分块保存文件"), m_caption, platform::Buttons::OkCancel,
+                                             Text("输出为水驱优化格式"), waterfloodForm) != platform::Answer::Ok)
         return;
     const QString path = AskExportPath(kDataFilter);
     if (path.isEmpty())

@@ -20,6 +20,10 @@ public:
     virtual ~IPrompts() = default;
 
     virtual Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) = 0;
+    // A message box with a check box under its text: `checked` gives the box's first state and
+    // takes the user's.
+    virtual Answer MessageWithCheck(const QString& text, const QString& caption, Buttons buttons,
+                                    const QString& checkText, bool& checked) = 0;
     // An empty result means the user cancelled.
     virtual QString OpenFile(const QString& caption, const QString& filter, const QString& initialPath) = 0;
     virtual QStringList OpenFiles(const QString& caption, const QString& filter, const QString& initialPath) = 0;

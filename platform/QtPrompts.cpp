@@ -1,6 +1,9 @@
 #include "platform/QtPrompts.h"
 
+#include "platform/ModalRunner.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -38,20 +41,41 @@ QWidget* Owner()
     return QApplication::activeWindow();
 }
 
-} // namespace
-
-Answer QtPrompts::Message(const QString& text, const QString& caption, Buttons buttons, Icon icon)
+// Runs the box; closing it with Escape or its close button answers as Cancel or No would.
+Answer Run(QMessageBox& box, Buttons buttons)
 {
-    QMessageBox box(ToQtIcon(icon), caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
-                    ToQtButtons(buttons), Owner());
-    switch (box.exec()) {
+    switch (RunModal(box)) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: break;
     }
-    // Closing the box with Escape or its close button.
     return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
+}
+
+QString Caption(const QString& caption)
+{
+    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+}
+
+} // namespace
+
+Answer QtPrompts::Message(const QString& text, const QString& caption, Buttons buttons, Icon icon)
+{
+    QMessageBox box(ToQtIcon(icon), Caption(caption), text, ToQtButtons(buttons), Owner());
+    return Run(box, buttons);
+}
+
+Answer QtPrompts::MessageWithCheck(const QString& text, const QString& caption, Buttons buttons,
+                                   const QString& checkText, bool& checked)
+{
+    QMessageBox box(QMessageBox::NoIcon, Caption(caption), text, ToQtButtons(buttons), Owner());
+    auto* check = new QCheckBox(checkText, &box);
+    check->setChecked(checked);
+    box.setCheckBox(check);
+    const Answer answer = Run(box, buttons);
+    checked = check->isChecked();
+    return answer;
 }
 
 QString QtPrompts::OpenFile(const QString& caption, const QString& filter, const QString& initialPath)

@@ -16,6 +16,7 @@ void ScriptedPrompts::Clear()
     m_answers.clear();
     m_paths.clear();
     m_printer.clear();
+    m_checks.clear();
     m_asked.clear();
 }
 
@@ -32,6 +33,18 @@ Answer ScriptedPrompts::Message(const QString& text, const QString& caption, But
     case Buttons::YesNo: return Answer::No;
     default: return Answer::Cancel;
     }
+}
+
+Answer ScriptedPrompts::MessageWithCheck(const QString& text, const QString& caption, Buttons buttons,
+                                         const QString& checkText, bool& checked)
+{
+    const Answer answer = Message(text, caption, buttons, Icon::None);
+    m_asked.back().check = checkText;
+    if (!m_checks.empty()) {
+        checked = m_checks.front();
+        m_checks.pop_front();
+    }
+    return answer;
 }
 
 QString ScriptedPrompts::NextPath()

@@ -18,11 +18,14 @@ public:
         QString caption;
         Buttons buttons = Buttons::Ok;
         QString filter;
+        QString check; // the text of the message box's check box; empty without one
     };
 
     void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
     void QueuePath(const QString& path) { m_paths.push_back(path); }
     void QueuePrinterSetup(bool accepted) { m_printer.push_back(accepted); }
+    // The state the next check box is left in; without one it keeps the state it was shown with.
+    void QueueCheck(bool checked) { m_checks.push_back(checked); }
 
     const std::vector<Asked>& AskedPrompts() const { return m_asked; }
     // Texts of the message boxes shown, in order.
@@ -30,6 +33,8 @@ public:
     void Clear();
 
     Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    Answer MessageWithCheck(const QString& text, const QString& caption, Buttons buttons, const QString& checkText,
+                            bool& checked) override;
     QString OpenFile(const QString& caption, const QString& filter, const QString& initialPath) override;
     QStringList OpenFiles(const QString& caption, const QString& filter, const QString& initialPath) override;
     QString SaveFile(const QString& caption, const QString& filter, const QString& initialPath,
@@ -43,6 +48,7 @@ private:
     std::deque<Answer> m_answers;
     std::deque<QString> m_paths;
     std::deque<bool> m_printer;
+    std::deque<bool> m_checks;
     std::vector<Asked> m_asked;
 };
 

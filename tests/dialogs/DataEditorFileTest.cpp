@@ -6,7 +6,11 @@
 #include "kit/SourceEdit.h"
 #include "tests/support/SharedData.h"
 
+#include "platform/ModalRunner.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -196,8 +200,57 @@ TEST_F(DataEditorTest, ExportsWriteTheChosenFileAndACancelledDialogWritesNothing
     m_prompts->QueuePath(QString::fromStdString(split.string()));
     m_editor->ExecuteCommand(ID_DATA_SAVESPLIT);
     EXPECT_EQ(m_prompts->Messages().front(), QString::fromUtf8("分块保存文件"));
+    EXPECT_EQ(m_prompts->AskedPrompts().front().caption, m_editor->m_caption);
+    EXPECT_EQ(m_prompts->AskedPrompts().front().check, QString::fromUtf8("输出为水驱优化格式"));
     EXPECT_TRUE(m_prompts->Messages().back().endsWith(QString::fromUtf8("，将Schedule全部参数保存到第一个时间步。")));
-    EXPECT_TRUE(std::filesystem::exists(split));
+    const std::string firstStep = ReadFile(split);
+    EXPECT_EQ(firstStep.find("TSTEP"), std::string::npos) << "the time steps are left out";
+
+    // Ticked, the box writes the same first-time-step form; Cancel writes nothing.
+    const auto ticked = m_temp.Path() / "out" / "TICKED.DATA";
+    m_prompts->Clear();
+    m_prompts->QueueAnswer(platform::Answer::Ok);
+    m_prompts->QueueCheck(true);
+    m_prompts->QueuePath(QString::fromStdString(ticked.string()));
+    m_editor->ExecuteCommand(ID_DATA_SAVESPLIT);
+    EXPECT_EQ(ReadFile(ticked), firstStep);
+    m_prompts->Clear();
+    m_prompts->QueueCheck(true);
+    m_prompts->QueuePath(QString::fromStdString((m_temp.Path() / "out" / "CANCELLED.DATA").string()));
+    m_editor->ExecuteCommand(ID_DATA_SAVESPLIT);
+    EXPECT_EQ(m_prompts->AskedPrompts().size(), 1u) << "no file dialog after Cancel";
+    EXPECT_FALSE(std::filesystem::exists(m_temp.Path() / "out" / "CANCELLED.DATA"));
+}
+
+// The real question box of the split save: its text, caption and the unticked check box.
+TEST_F(DataEditorTest, TheSplitSaveQuestionShowsItsCheckBox)
+{
+    const auto deck = m_temp.Path() / "CASE.DATA";
+    WriteFile(deck, kDeck);
+    Open(deck);
+    std::unique_ptr<platform::IPrompts> scripted = platform::SetPrompts(nullptr);
+    QString text, caption, check;
+    bool ticked = true;
+    platform::ModalRunner previous = platform::SetModalRunner([&](QDialog& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        if (!box || !box->checkBox())
+            return static_cast<int>(QMessageBox::Cancel);
+        text = box->text();
+        caption = box->windowTitle();
+        check = box->checkBox()->text();
+        ticked = box->checkBox()->isChecked();
+        box->checkBox()->setChecked(true);
+        box->adjustSize();
+        box->grab().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/split-save-question.png");
+        return static_cast<int>(QMessageBox::Cancel);
+    });
+    m_editor->ExecuteCommand(ID_DATA_SAVESPLIT);
+    platform::SetModalRunner(std::move(previous));
+    platform::SetPrompts(std::move(scripted));
+    EXPECT_EQ(text, QString::fromUtf8("分块保存文件"));
+    EXPECT_EQ(caption, m_editor->m_caption);
+    EXPECT_EQ(check, QString::fromUtf8("输出为水驱优化格式"));
+    EXPECT_FALSE(ticked);
 }
 
 TEST_F(DataEditorTest, EscapeAndEnterNeverCloseTheEditorAndCtrlNOnlySaysFileNew)
