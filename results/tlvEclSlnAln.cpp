@@ -43,17 +43,23 @@ tlvSlnAlnDateGroup* tlvEclSlnAln::AddDateGroup(const std::string& dateText)
     return m_dateGroups.Back();
 }
 
-int tlvEclSlnAln::ReadFile(const std::string& narrowPath)
+int tlvEclSlnAln::ReadFile(const std::string& narrowPath, std::string* reason)
 {
     std::ifstream in(narrowPath);
     if (!in)
         return -109;
 
+    int lineNumber = 1;
+    const auto fail = [&](int code, const std::string& why) {
+        if (reason)
+            *reason = "第 " + std::to_string(lineNumber) + " 行" + why + "；此前各行已读入";
+        return code;
+    };
     std::vector<std::string> fields;
     std::vector<std::string> comments;
     int code = ReadAllocationLine(in, fields, comments);
     if (code != 0)
-        return code;
+        return fail(code, "读取失败");
 
     std::array<int, ColumnCount> columns;
     columns.fill(-1);
@@ -63,17 +69,17 @@ int tlvEclSlnAln::ReadFile(const std::string& narrowPath)
             if (fields[i] == kColumnNames[static_cast<size_t>(c)])
                 columns[static_cast<size_t>(c)] = static_cast<int>(i); // a repeated name: the later column
 
-    int lineNumber = 1;
     while (!in.eof()) {
         code = ReadAllocationLine(in, fields, comments);
         ++lineNumber;
         if (code != 0)
-            return code;
+            return fail(code, "读取失败");
         if (fields.empty())
             continue;
         if (fields.size() != headerCount) {
             std::cout << "-> Error in reading line " << lineNumber << std::endl;
-            return kAllocationFieldCount;
+            return fail(kAllocationFieldCount, "有 " + std::to_string(fields.size()) + " 个字段，表头有 " +
+                                                   std::to_string(headerCount) + " 个");
         }
 
         auto record = std::make_unique<tlvSlnAlnRecord>();
@@ -88,7 +94,7 @@ int tlvEclSlnAln::ReadFile(const std::string& narrowPath)
             record->PoreVol = NumberAt(fields, columns[PoreVol]);
         } catch (const boost::bad_lexical_cast&) {
             std::cout << "-> Error in reading line " << lineNumber << std::endl;
-            return kAllocationBadNumber;
+            return fail(kAllocationBadNumber, "的数值列中有不是数字的值");
         }
         record->StartWellId = TextAt(fields, columns[StartWellId]);
         record->EndWellId = TextAt(fields, columns[EndWellId]);

@@ -44,8 +44,8 @@ public:
     // Reads one allocation text file and adds its rows: 0; -109 when the file cannot be opened;
     // kAllocationFieldCount after a line whose field count differs from the header's;
     // kAllocationBadNumber after a number column that does not hold a number; -1 when the stream
-    // failed. Rows read before a failing line stay.
-    int ReadFile(const std::string& narrowPath);
+    // failed. Rows read before a failing line stay; reason is told which line failed and why.
+    int ReadFile(const std::string& narrowPath, std::string* reason = nullptr);
 
     // Groups keyed by the date text exactly as the file gives it, in order of first appearance.
     utils::tlvIdPtrVector<std::string, tlvSlnAlnDateGroup> m_dateGroups;

@@ -358,9 +358,9 @@ void tlvEclStreamLineResult::DeriveOilSaturation(const tlvEclStreamLineStep& ste
         }
 }
 
-int tlvEclStreamLineResult::ReadAllocationFile(const std::string& narrowPath)
+int tlvEclStreamLineResult::ReadAllocationFile(const std::string& narrowPath, std::string* reason)
 {
-    return m_allocations->ReadFile(narrowPath);
+    return m_allocations->ReadFile(narrowPath, reason);
 }
 
 void tlvEclStreamLineResult::GetStepTimeTexts(std::vector<std::string>& texts) const

@@ -39,7 +39,7 @@ public:
     int PostProcess(int deriveOilSaturation);
     void AddPropertyName(const std::string& name);
     // Reads one allocation text file into the allocation tables (see tlvEclSlnAln::ReadFile).
-    int ReadAllocationFile(const std::string& narrowPath);
+    int ReadAllocationFile(const std::string& narrowPath, std::string* reason = nullptr);
 
     void GetStepTimeTexts(std::vector<std::string>& texts) const;
     // Index of the first step whose text equals text, or -1.

@@ -216,7 +216,8 @@ int tlvReservoirModel::LoadStreamlines()
     return m_streamLines->PostProcess(1);
 }
 
-// The bundle allocation files, into the streamline result; their codes do not end the load.
+// The bundle allocation files, into the streamline result; their codes do not end the load, the
+// output pane names each file that failed.
 int tlvReservoirModel::LoadAllocations()
 {
     const tlvEclResultFile& files = *m_fileSet;
@@ -226,7 +227,13 @@ int tlvReservoirModel::LoadAllocations()
         m_streamLines = std::make_shared<tlvEclStreamLineResult>();
     for (const std::string& name : files.m_allocationFiles) {
         SetLoadingFileName(name);
-        m_streamLines->ReadAllocationFile(name);
+        m_loadReport.SetFile(name);
+        std::string reason;
+        const int code = m_streamLines->ReadAllocationFile(name, &reason);
+        if (code == -109)
+            m_loadReport.Add(kCannotOpenText);
+        else if (code != 0)
+            m_loadReport.Add(reason);
     }
     return 0;
 }

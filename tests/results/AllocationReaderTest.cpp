@@ -95,15 +95,19 @@ TEST_F(AllocationFile, BadLinesStopTheFileWithACodeAndKeepEarlierRows)
         std::string body;
         int code;
         size_t rows;
+        std::string reason;
     };
     const Case cases[] = {
-        {"P1 I1 PS1 D1 1 2 3 4 5 6 7\n", kAllocationFieldCount, 0},
-        {"P1 I1 PS1 D1 1 2 3 4 5 6 7 8\nP1 I1 PS1 D1 x 2 3 4 5 6 7 8\n", kAllocationBadNumber, 1},
-        {"P1 I1 PS1 D1 1 2 3 4 5 6 7 8", 0, 1},
+        {"P1 I1 PS1 D1 1 2 3 4 5 6 7\n", kAllocationFieldCount, 0, "第 2 行有 11 个字段，表头有 12 个；此前各行已读入"},
+        {"P1 I1 PS1 D1 1 2 3 4 5 6 7 8\nP1 I1 PS1 D1 x 2 3 4 5 6 7 8\n", kAllocationBadNumber, 1,
+         "第 3 行的数值列中有不是数字的值；此前各行已读入"},
+        {"P1 I1 PS1 D1 1 2 3 4 5 6 7 8", 0, 1, ""},
     };
     for (const Case& c : cases) {
         tlvEclStreamLineResult result;
-        EXPECT_EQ(result.ReadAllocationFile(Write(kHeader + c.body)), c.code) << c.body;
+        std::string reason;
+        EXPECT_EQ(result.ReadAllocationFile(Write(kHeader + c.body), &reason), c.code) << c.body;
+        EXPECT_EQ(reason, c.reason);
         const size_t rows = result.m_allocations->m_dateGroups.Size() == 0
                                 ? 0
                                 : result.m_allocations->m_dateGroups.At(0)->m_records.Size();

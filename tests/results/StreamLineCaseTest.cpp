@@ -128,6 +128,19 @@ TEST_F(StreamLineCase, OpenWithStreamlinesNamesEndPointsFromTheRestartWells)
     EXPECT_EQ(texts, expected);
 }
 
+TEST_F(StreamLineCase, ADamagedAllocationFileIsNamedAndTheLoadGoesOn)
+{
+    std::ofstream(m_dir.File("CP3X2X2.UNALN"), std::ios::app) << "'09-Jun-2001' INJ PROD PS 10 0 2 0 0 250 1e4\n";
+    std::unique_ptr<tlvReservoirModel> model;
+    std::vector<std::string> report;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(LoadModel(m_dir.File("CP3X2X2.DATA"), 1, "eixln", {}, model, &report), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(model->m_streamLines->m_allocations->m_dateGroups.Size(), 1u);
+    EXPECT_EQ(report, std::vector<std::string>{m_dir.File("CP3X2X2.UNALN") +
+                                               ": 第 3 行有 11 个字段，表头有 12 个；此前各行已读入"});
+}
+
 TEST_F(StreamLineCase, DamagedStreamlineFilesDoNotEndTheLoad)
 {
     // A cut header, then an empty file: the load goes on, and the output pane names both.
