@@ -196,6 +196,14 @@ int tlvEclDataFileReaderMFC::ReadDeck(const std::wstring& path, tlvEclKeywordFil
             return kDeckIncludeCycle;
         if (depth >= static_cast<std::size_t>(kMaxIncludeDepth))
             return kDeckIncludeTooDeep;
+        if (depth > 0) {
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(narrowPath, error);
+            if (!error && !TakeIncludeRead(canonical, size)) {
+                m_includes->stopped = true;
+                return kDeckIncludeBound;
+            }
+        }
         stack.push_back(canonical);
         const int opened = Open(narrowPath);
         if (opened != 0) {
@@ -406,22 +414,11 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
             continue;
         }
         const std::string path = ResolveDeckPath(tlvDeckText::Narrow(m_folder), std::string(name));
-        const int line = CurrentLine();
         if (m_includes->stopped) {
             AddEndInclude(deck, true);
             continue;
         }
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && !TakeIncludeRead(CanonicalPath(path), size)) {
-            m_includes->stopped = true;
-            AddProblem(kDeckIncludeBound, line,
-                       "包含文件已读入 " + std::to_string(m_includes->opens) + " 次、共 " +
-                           std::to_string(m_includes->bytesRead) + " 字节，远超任何实际模型；从包含文件 " + path +
-                           " 起不再读入包含文件");
-            AddEndInclude(deck, true);
-            continue;
-        }
+        const int line = CurrentLine();
         tlvEclDataFileReaderMFC nested;
         nested.m_section = m_section;
         nested.m_folder = m_folder;
@@ -433,7 +430,8 @@ void tlvEclDataFileReaderMFC::ReadIncludes(tlvEclRecord* record, tlvEclKeywordFi
         ReportUnreadInclude(result, path, line, problemsBefore);
         // An include that is not read leaves the rest of the deck sound; memory running out
         // ends the whole read.
-        const bool skipped = result == kDeckNotOpen || result == kDeckNotText || result == kDeckTooLarge;
+        const bool skipped =
+            result == kDeckNotOpen || result == kDeckNotText || result == kDeckTooLarge || result == kDeckIncludeBound;
         if (result == kDeckOutOfMemory || (result != kDeckOk && !skipped && m_result == kDeckOk))
             m_result = result;
         std::copy(nested.m_gridSize, nested.m_gridSize + 3, m_gridSize);
@@ -452,6 +450,11 @@ void tlvEclDataFileReaderMFC::ReportUnreadInclude(int result, const std::string&
         AddProblem(kDeckNotText, line, "包含文件 " + path + " 不是文本文件（开头含有零字节）；已跳过");
     else if (result == kDeckTooLarge)
         AddProblem(kDeckTooLarge, line, "包含文件 " + path + " 太大，无法读入；已跳过");
+    else if (result == kDeckIncludeBound)
+        AddProblem(kDeckIncludeBound, line,
+                   "包含文件已读入 " + std::to_string(m_includes->opens) + " 次、共 " +
+                       std::to_string(m_includes->bytesRead) + " 字节，远超任何实际模型；从包含文件 " + path +
+                       " 起不再读入包含文件");
     else if (result == kDeckIncludeCycle && !reported)
         AddProblem(kDeckIncludeCycle, line, "包含文件 " + path + " 包含了它自己；已跳过");
     else if (result == kDeckIncludeTooDeep && !reported)

@@ -41,7 +41,8 @@ public:
     // Appends every keyword of the deck and its include files; 0, -2 when the deck does not
     // open, -17 or -18 when it is no text or too large, -5 or -6 when includes loop or nest too
     // deep (the rest of the deck is still read), -16 when memory ran out (the reading ends there,
-    // with that problem as the last).
+    // with that problem as the last); an include read past the bounds of its deck gives -19 and
+    // is not read.
     int ReadDeck(const std::wstring& path, tlvEclKeywordFile& deck, const tlvEclKeywordFile& book);
     // Reads the records of a keyword whose name was just read.
     int ParseKeywordRecords(tlvEclKeyword* keyword, tlvEclKeywordFile* deck, const tlvEclKeywordFile* book, int mode);
