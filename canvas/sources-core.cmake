@@ -32,6 +32,8 @@ set(CANVAS_CORE
   tlvPlotSelectionInfo.h
   tlvPlotShape.h
   tlvPlotShape.cpp
+  tlvMapLabels.h
+  tlvMapLabels.cpp
   tlvPlotWellTrack.h
   tlvPlotWellTrack.cpp
   tlvShapePolygon.h

@@ -173,6 +173,8 @@ void tlvPlotGrid2D::DrawLabels(tlvCanvasRenderer& renderer)
 {
     renderer.SetBkMode(1);
     ApplyStylePen(renderer, m_labelStyle);
+    m_valueFont.m_color = m_labelStyle.m_color;
+    renderer.SetFont(m_valueFont);
     renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
     // A label runs right and down from the centre; none is wider than the widest number text.
     int widest = 0, height = 0;
@@ -185,8 +187,12 @@ void tlvPlotGrid2D::DrawLabels(tlvCanvasRenderer& renderer)
         const int cy = ToScreenY(cell.y);
         if (box.Misses(cx, cy, cx + widest, cy + height))
             continue;
-        renderer.MoveTo(cx, cy);
-        renderer.DrawTextAligned(cx, cy, CellLabel(cell.value), 0, 3);
+        if (tlvMapLabels* labels = GatheringMapLabels()) {
+            labels->AddCentred(CellLabel(cell.value), m_valueFont, cx, cy, tlvMapLabels::VALUE);
+        } else {
+            renderer.MoveTo(cx, cy);
+            renderer.DrawTextAligned(cx, cy, CellLabel(cell.value), 0, 3);
+        }
     }
 }
 

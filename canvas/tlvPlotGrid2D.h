@@ -41,6 +41,8 @@ public:
     tlvObjectStyle m_edgeStyle;
     tlvObjectStyle m_fillStyle;
     tlvObjectStyle m_labelStyle;
+    // The font of the value labels; its colour follows the label style's at each draw.
+    tlvFontStyle m_valueFont;
     // Each edge and the centre form one triangle of a cell; a cell without edges keeps its place
     // but is neither drawn nor hit.
     std::vector<st_voronoi_cell> m_cells;

@@ -1,6 +1,7 @@
 #include "canvas/tlvPlotLine.h"
 
 #include "canvas/render/tlvCanvasRenderer.h"
+#include "canvas/tlvMapLabels.h"
 #include "canvas/tlvPlotAxis2D.h"
 
 #include <boost/lexical_cast.hpp>
@@ -110,7 +111,12 @@ void tlvPlotLine::Draw(tlvCanvasRenderer& renderer)
         DrawPointMarker(renderer, marker, xs[i], ys[i]);
         if (m_labelFont.m_visible && i < m_pointLabels.size()) {
             const int s = static_cast<int>(marker.m_symbolSize);
-            renderer.DrawTextAligned(xs[i], ys[i] - s, m_pointLabels[i], 1, 5);
+            if (tlvMapLabels* labels = GatheringMapLabels()) {
+                labels->AddMarker(xs[i], ys[i], s);
+                labels->AddBeside(m_pointLabels[i], m_labelFont, xs[i], ys[i], s, tlvMapLabels::POINT_LABEL);
+            } else {
+                renderer.DrawTextAligned(xs[i], ys[i] - s, m_pointLabels[i], 1, 5);
+            }
         }
     }
     DrawRegion(renderer, true);

@@ -279,7 +279,11 @@ void tlvPlotLineEx::DrawPairLabels(tlvCanvasRenderer& renderer, const std::vecto
         const double at = k < labelPositions.size() ? labelPositions[k] : m_labelPosition;
         const std::string text =
             FormatNumber(pair.m_first == 0.0 ? std::string("%f") : m_pairLabelStyle.m_format, pair.m_first);
-        renderer.DrawTextAligned(ToScreenPixel(x0 + (x1 - x0) * at), ToScreenPixel(y0 + (y1 - y0) * at), text, 1, 4);
+        const int x = ToScreenPixel(x0 + (x1 - x0) * at), y = ToScreenPixel(y0 + (y1 - y0) * at);
+        if (tlvMapLabels* labels = GatheringMapLabels())
+            labels->AddCentred(text, m_pairLabelStyle.m_labelFont, x, y, tlvMapLabels::VALUE);
+        else
+            renderer.DrawTextAligned(x, y, text, 1, 4);
     }
 }
 

@@ -19,6 +19,11 @@ tlvPlotObject::tlvPlotObject(std::int64_t id)
 
 tlvPlotObject::~tlvPlotObject() = default;
 
+tlvMapLabels* tlvPlotObject::GatheringMapLabels() const
+{
+    return m_viewport && m_viewport->m_mapLabels.IsGathering() ? &m_viewport->m_mapLabels : nullptr;
+}
+
 void tlvPlotObject::Draw(tlvCanvasRenderer&) {}
 
 int tlvPlotObject::SelectPointsInRect(int, int, int, int)

@@ -13,6 +13,7 @@ namespace talven::canvas {
 
 class tlvCanvasRenderer;
 class tlvPlotAxis2D;
+class tlvMapLabels;
 class tlvPlotLegend;
 class tlvShapePolygon;
 class tlvViewport;
@@ -57,6 +58,10 @@ public:
     virtual void SetColor(std::uint32_t colour);
     // The legend entry the viewport lays out in its legend grid; the line family returns its own.
     virtual tlvPlotLegend* GetLegend();
+
+    // The viewport's map labels while the viewport draws its objects, else null: the object
+    // then draws its texts itself.
+    tlvMapLabels* GatheringMapLabels() const;
 
     // Shows (or hides) the x axis at top and bottom and the y axis at left and right.
     void ShowAxes(bool flag);

@@ -1,6 +1,7 @@
 #include "canvas/tlvPlotWellTrack.h"
 
 #include "canvas/render/tlvCanvasRenderer.h"
+#include "canvas/tlvMapLabels.h"
 #include "canvas/tlvPlotObject.h"
 
 #include <algorithm>
@@ -42,6 +43,13 @@ void tlvPlotWellTrack::Draw(tlvCanvasRenderer& renderer)
     if (m_showName) {
         const int x = m_owner->ToScreenX(m_points.front().x);
         const int y = m_owner->ToScreenY(m_points.front().y);
+        if (tlvMapLabels* labels = m_owner->GatheringMapLabels()) {
+            // Set with the map's other labels, clear of them and of every well's markers.
+            for (const tlvWorldPoint& p : m_points)
+                labels->AddMarker(m_owner->ToScreenX(p.x), m_owner->ToScreenY(p.y), r);
+            labels->AddBeside(m_name, m_nameFont, x, y, m_markerRadius, m_namePriority);
+            return;
+        }
         renderer.SetFont(m_nameFont);
         renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
         int w = 0, h = 0;

@@ -28,6 +28,9 @@ public:
     tlvObjectStyle m_markerFill{0x000000ff, 1};
     tlvObjectStyle m_markerOutline{0xff000000, 1};
     tlvFontStyle m_nameFont;
+    // Where the name comes among the map's labels (tlvMapLabels::Priority): a well off the
+    // shown slice gives way to one in it.
+    int m_namePriority = 0;
 };
 
 } // namespace talven::canvas

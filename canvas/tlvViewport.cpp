@@ -261,11 +261,13 @@ void tlvViewport::DrawContent(tlvCanvasRenderer& renderer)
         moveBoxes(0, 0);
     }
     LinkObjects();
+    m_mapLabels.Begin({m_left, m_top, m_left + m_width, m_top + m_height});
     for (const auto& entry : m_drawOrder) {
         tlvPlotObject* object = m_plotObjects.At(static_cast<std::size_t>(entry.first));
         if (object->m_visible)
             object->Draw(renderer);
     }
+    m_mapLabels.Draw(renderer);
     LayoutLegends(renderer);
     for (std::size_t i = 0; i < m_plotObjects.Size(); ++i) {
         tlvPlotObject* object = m_plotObjects.At(i);

@@ -3,6 +3,7 @@
 #include "canvas/tlvBackgroundStyle.h"
 #include "canvas/tlvCanvasBase.h"
 #include "canvas/tlvFontStyle.h"
+#include "canvas/tlvMapLabels.h"
 #include "canvas/tlvPlotAnotation.h"
 #include "canvas/tlvPlotObject.h"
 #include "canvas/tlvPlotSelectionInfo.h"
@@ -112,6 +113,8 @@ public:
     tlvPlotSelectionInfo m_selection;
     int m_hitKind = -1;
     bool m_compactAxes = false;
+    // The labels the objects set on the map at the last draw, placed above all of them.
+    tlvMapLabels m_mapLabels;
 
     // Places the legend entries of the visible lines from the top left of the plot box, in as
     // many of the legend columns as their widest name fits; the draw does it again each time.

@@ -1,5 +1,6 @@
 #include "pages/CpondixDoc.h"
 
+#include "canvas/tlvMapLabels.h"
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvPlotShapeContainer.h"
@@ -9,6 +10,7 @@
 #include "results/tlvWellDynamic.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 using talven::canvas::tlvColorRGBi;
@@ -28,6 +30,7 @@ constexpr std::uint32_t kBlack = 0xff000000;
 constexpr std::uint32_t kLightGrey = 0xffd8d8d8;
 constexpr std::uint32_t kBlue = 0xffff0000;
 constexpr std::uint32_t kRed = 0xff0000ff;
+constexpr std::uint32_t kOffSliceName = 0xff505050;
 
 // The vertical coordinate of a corner: y seen from the top (vertical 1), z from the front (2).
 double Vertical(const tlvPoint3f& corner, int vertical)
@@ -332,10 +335,23 @@ void CpondixDoc::AddWellTracks(tlvPlotShapeContainer* container, std::vector<std
     const size_t nx = static_cast<size_t>(std::max(m_nx, 0)), ny = static_cast<size_t>(std::max(m_ny, 0));
     const size_t cellCount = nx * ny * static_cast<size_t>(std::max(m_nz, 0));
 
+    // Whether a connection of the well lies within reach slices of the shown one (rows in the
+    // front view, layers from the top).
+    auto nearSlice = [this](tlvWellDynamic& well, int reach) {
+        for (size_t c = 0; c < well.GetConnectionCount(); ++c) {
+            int i = 0, j = 0, k = 0;
+            well.GetConnection(c)->GetCellIJK(i, j, k);
+            if (std::abs((m_viewDirection == 1 ? j : k) - m_layer) <= reach)
+                return true;
+        }
+        return false;
+    };
     int shapeId = 0;
     for (const std::string& name : wellNames) {
         tlvWellDynamic* well = FindWellDynamic(model, name, stepText);
-        if (!well)
+        // A cross-section shows the wells in its row and the rows beside it; wells farther off
+        // would be projected onto it where they are not.
+        if (!well || (m_viewDirection == 1 && !nearSlice(*well, 1)))
             continue;
         auto track = std::make_unique<tlvPlotWellTrack>(++shapeId, kShapeContainerKind);
         track->m_name = name;
@@ -376,6 +392,11 @@ void CpondixDoc::AddWellTracks(tlvPlotShapeContainer* container, std::vector<std
             track->m_points.push_back({x, y});
             track->m_markerFill.m_size = 5;
             track->m_lineStyle.m_color = inSlice ? kBlack : kLightGrey;
+        }
+        // A well the slice does not cross is named in grey, and its name gives way to those it does.
+        if (!nearSlice(*well, 0)) {
+            track->m_namePriority = talven::canvas::tlvMapLabels::OFF_SLICE_WELL_NAME;
+            track->m_nameFont.m_color = kOffSliceName;
         }
         track->m_markerFill.m_color = well->GetWellType() == 2 ? kBlue : kRed;
         track->m_lineStyle.m_width = 2;

@@ -4,6 +4,7 @@ set(CANVAS_TESTS_CORE
   tlvPlotObjectTest.cpp
   tlvPlotAxis2DTest.cpp
   tlvPlotShapeContainerTest.cpp
+  tlvMapLabelsTest.cpp
   tlvViewportTest.cpp
   tlvCanvas2DTest.cpp
 )

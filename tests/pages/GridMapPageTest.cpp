@@ -5,6 +5,7 @@
 #include "pages/CpondixView.h"
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
+#include "tests/pages/PageTestSupport.h"
 #include "tests/support/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -287,4 +288,53 @@ TEST_F(GridMapPage, TheColourRangeSpansTheShownCellsUntilTheUserSetsOne)
     EXPECT_EQ(grid.m_valuesBelowTable, below);
     EXPECT_EQ(grid.m_valuesAboveTable, above);
     EXPECT_TRUE(below || above);
+}
+
+// SPE9's 26 wells on its pressure at the last step, whose low values are dark blue: from the top
+// (layer 2, where the producers are perforated) every name is set, none over another, each
+// readable on its cell; in the cross-section of row 10 only the wells of rows 9 to 11 are drawn.
+TEST(GridMapWellNames, Spe9NamesReadOnEveryCellAndNeverOverprint)
+{
+    SKIP_WITHOUT_SHARED_DATA();
+    g_resModelManager = std::make_shared<tlvResModelManager>();
+    const std::string deck = (testsupport::SharedDataDir() / "cases" / "spe9" / "SPE9.DATA").string();
+    ASSERT_EQ(OpenModel(deck, 1, "eix", {}), 1);
+    auto document = std::make_unique<CpondixDoc>();
+    CpondixDoc& doc = *document;
+    CpondixView view(std::move(document));
+    view.resize(1600, 1000);
+    ASSERT_EQ(doc.BuildGridMap(1, "PRESSURE", 2), 0);
+    doc.m_curTimeStep = static_cast<int>(doc.m_timeSteps.size()) - 1;
+
+    struct View {
+        int direction, layer;
+        const char* picture;
+        std::vector<std::string> names;
+    };
+    std::vector<std::string> all;
+    GetSolutionWellNames(g_resModelManager->FindModel(1), all);
+    ASSERT_EQ(all.size(), 26u);
+    for (const View& shown : {View{0, 2, "/gridmap-spe9-wells-top.png", all},
+                              View{1, 10, "/gridmap-spe9-wells-front.png", {"PRODU10", "PRODU11", "PRODU12"}}}) {
+        SCOPED_TRACE(shown.picture);
+        doc.m_viewDirection = shown.direction;
+        doc.m_layer = shown.layer;
+        doc.RefreshPlot();
+        const QImage image = view.grab().toImage();
+        image.save(QString(PONDIX_TEST_OUTPUT_DIR) + shown.picture);
+
+        const auto& labels = doc.m_canvas.GetViewport(0)->m_mapLabels;
+        std::vector<std::string> named;
+        for (const auto& label : labels.GetPlaced())
+            named.push_back(label.text);
+        std::sort(named.begin(), named.end());
+        std::vector<std::string> expected = shown.names;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(named, expected) << "every drawn well named, and only those";
+        EXPECT_EQ(labels.GetLeftOutCount(), 0u);
+        const pagetest::LabelReading reading = pagetest::ReadMapLabels(*doc.m_canvas.GetViewport(0), image);
+        EXPECT_EQ(reading.overlappingPairs, 0);
+        EXPECT_GE(reading.worstContrast, 4.5) << reading.worstLabel;
+    }
+    g_resModelManager = std::make_shared<tlvResModelManager>();
 }

@@ -6,13 +6,73 @@
 #include "tests/support/OpmReaders.h"
 #include "tests/support/SharedData.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
 namespace pagetest {
+
+namespace {
+
+// Relative luminance of a colour given as 0-255 channels.
+double Luminance(double red, double green, double blue)
+{
+    auto linear = [](double c) {
+        c /= 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+} // namespace
+
+LabelReading ReadMapLabels(const talven::canvas::tlvViewport& viewport, const QImage& image)
+{
+    LabelReading reading;
+    const auto& placed = viewport.m_mapLabels.GetPlaced();
+    for (std::size_t a = 0; a < placed.size(); ++a)
+        for (std::size_t b = a + 1; b < placed.size(); ++b)
+            reading.overlappingPairs += placed[a].box.Overlaps(placed[b].box) ? 1 : 0;
+    for (const auto& label : placed) {
+        const auto& box = label.box;
+        double red = 0, green = 0, blue = 0;
+        int count = 0;
+        auto take = [&](int x, int y) {
+            if (!image.rect().contains(x, y))
+                return;
+            const QColor colour = image.pixelColor(x, y);
+            red += colour.red();
+            green += colour.green();
+            blue += colour.blue();
+            ++count;
+        };
+        for (int x = box.left + 1; x < box.right - 1; ++x) {
+            take(x, box.top + 1);
+            take(x, box.bottom - 2);
+        }
+        for (int y = box.top + 1; y < box.bottom - 1; ++y) {
+            take(box.left + 1, y);
+            take(box.right - 2, y);
+        }
+        if (count == 0)
+            continue;
+        // Colours are packed 0xAABBGGRR.
+        const double text = Luminance(label.colour & 0xff, (label.colour >> 8) & 0xff, (label.colour >> 16) & 0xff);
+        const double behind = Luminance(red / count, green / count, blue / count);
+        const double contrast = (std::max(text, behind) + 0.05) / (std::min(text, behind) + 0.05);
+        if (contrast < reading.worstContrast) {
+            reading.worstContrast = contrast;
+            reading.worstLabel = label.text;
+        }
+    }
+    return reading;
+}
 
 std::string SimKey(int caseId, int depth, const std::string& path)
 {

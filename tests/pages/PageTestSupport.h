@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 namespace talven::canvas {
 class tlvViewport;
 }
@@ -21,5 +22,16 @@ std::map<std::string, std::vector<double>> OpmVectors(const std::string& deck, c
 // lowest entry's top + 18 pixels): points a legend may cover. Read after the page is drawn, when
 // the legends have their places.
 int PointsUnderLegends(const talven::canvas::tlvViewport& viewport);
+
+// How the map labels of the viewport's last draw read in the picture of it: the pairs of
+// label boxes that overlap, and the lowest contrast ratio (1 to 21, as for text on screens)
+// between a label's text colour and what lies behind it, sampled on the rim of its box where
+// no glyph reaches.
+struct LabelReading {
+    int overlappingPairs = 0;
+    double worstContrast = 21.0;
+    std::string worstLabel;
+};
+LabelReading ReadMapLabels(const talven::canvas::tlvViewport& viewport, const QImage& image);
 
 } // namespace pagetest

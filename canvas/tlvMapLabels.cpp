@@ -1,0 +1,127 @@
+#include "canvas/tlvMapLabels.h"
+
+#include "canvas/render/tlvCanvasRenderer.h"
+
+#include <algorithm>
+#include <span>
+
+namespace talven::canvas {
+
+namespace {
+
+// Room between a text and the edge of its plate.
+constexpr int kPlatePad = 2;
+
+} // namespace
+
+void tlvMapLabels::Begin(const Box& bounds)
+{
+    m_bounds = bounds;
+    m_requests.clear();
+    m_markers.clear();
+    m_placed.clear();
+    m_leftOut = 0;
+    m_gathering = true;
+    m_bucketColumns = std::max(1, (bounds.right - bounds.left) / kBucket + 1);
+    m_bucketRows = std::max(1, (bounds.bottom - bounds.top) / kBucket + 1);
+    m_buckets.assign(static_cast<std::size_t>(m_bucketColumns) * static_cast<std::size_t>(m_bucketRows), {});
+}
+
+void tlvMapLabels::BucketRange(const Box& box, int& firstColumn, int& lastColumn, int& firstRow, int& lastRow) const
+{
+    const auto column = [this](int x) { return std::clamp((x - m_bounds.left) / kBucket, 0, m_bucketColumns - 1); };
+    const auto row = [this](int y) { return std::clamp((y - m_bounds.top) / kBucket, 0, m_bucketRows - 1); };
+    firstColumn = column(box.left);
+    lastColumn = column(box.right);
+    firstRow = row(box.top);
+    lastRow = row(box.bottom);
+}
+
+void tlvMapLabels::AddBeside(const std::string& text, const tlvFontStyle& font, int x, int y, int gap, int priority)
+{
+    if (!text.empty())
+        m_requests.push_back({text, &font, x, y, gap, priority, false});
+}
+
+void tlvMapLabels::AddCentred(const std::string& text, const tlvFontStyle& font, int x, int y, int priority)
+{
+    if (!text.empty())
+        m_requests.push_back({text, &font, x, y, 0, priority, true});
+}
+
+void tlvMapLabels::AddMarker(int x, int y, int radius)
+{
+    m_markers.push_back({x - radius, y - radius, x + radius, y + radius});
+}
+
+bool tlvMapLabels::Free(const Box& box, bool strict) const
+{
+    int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    BucketRange(box, c0, c1, r0, r1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (std::size_t placed : m_buckets[BucketIndex(c, r)])
+                if (box.Overlaps(m_placed[placed].box))
+                    return false;
+    if (!strict)
+        return true;
+    if (box.left < m_bounds.left || box.top < m_bounds.top || box.right > m_bounds.right ||
+        box.bottom > m_bounds.bottom)
+        return false;
+    return std::none_of(m_markers.begin(), m_markers.end(), [&box](const Box& marker) { return box.Overlaps(marker); });
+}
+
+void tlvMapLabels::Draw(tlvCanvasRenderer& renderer)
+{
+    m_gathering = false;
+    std::stable_sort(m_requests.begin(), m_requests.end(),
+                     [](const Request& a, const Request& b) { return a.priority < b.priority; });
+    m_placed.reserve(m_requests.size());
+    renderer.SetBkMode(1);
+    for (const Request& request : m_requests) {
+        renderer.SetFont(*request.font);
+        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+        int w = 0, h = 0;
+        renderer.MeasureText(request.text, w, h);
+        w += 2 * kPlatePad;
+        h += 2 * kPlatePad;
+        const int x = request.x, y = request.y, g = request.gap;
+        // Top-left corners of the sides tried, in order.
+        const tlvScreenPoint beside[] = {{x - w / 2, y - g - h}, {x - w / 2, y + g}, {x + g, y - h / 2},
+                                         {x - g - w, y - h / 2}, {x + g, y - g - h}, {x - g - w, y - g - h},
+                                         {x + g, y + g},         {x - g - w, y + g}};
+        const tlvScreenPoint centre[] = {{x - w / 2, y - h / 2}};
+        const std::span<const tlvScreenPoint> corners =
+            request.centred ? std::span<const tlvScreenPoint>(centre) : std::span<const tlvScreenPoint>(beside);
+        const Box* chosen = nullptr;
+        Box box;
+        for (bool strict : {true, false}) {
+            for (const tlvScreenPoint& corner : corners) {
+                box = {corner.x, corner.y, corner.x + w, corner.y + h};
+                if (Free(box, strict)) {
+                    chosen = &box;
+                    break;
+                }
+            }
+            if (chosen)
+                break;
+        }
+        if (!chosen) {
+            ++m_leftOut;
+            continue;
+        }
+        renderer.SetFillColor(kPlateColour, true);
+        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_BRUSH);
+        renderer.DrawPolygon(
+            {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}, true, false);
+        renderer.DrawTextAligned(box.left + kPlatePad, box.top + kPlatePad, request.text, 0, 3);
+        int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+        BucketRange(box, c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                m_buckets[BucketIndex(c, r)].push_back(m_placed.size());
+        m_placed.push_back({request.text, box, request.font->m_color});
+    }
+}
+
+} // namespace talven::canvas
