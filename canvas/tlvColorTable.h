@@ -41,6 +41,10 @@ public:
     static tlvHSL RgbToHsl(const tlvColorRGBi& colour);
     static tlvColorRGBi HslToRgb(const tlvHSL& hsl);
 
+    // 0 puts the bar under the x axis; kLegendBesideBox puts a vertical bar (legend layout 1) in a
+    // band right of the plot box, which the page leaves free; any other value lets the legend
+    // layout place it inside the box.
+    static constexpr int kLegendBesideBox = 2;
     int m_legendPosition = 1;
     int m_interpolationMode = 2; // 2 HSL, anything else per RGB channel
     bool m_autoSize = true;

@@ -113,7 +113,7 @@ void tlvPlotLine::Draw(tlvCanvasRenderer& renderer)
             const int s = static_cast<int>(marker.m_symbolSize);
             if (tlvMapLabels* labels = GatheringMapLabels()) {
                 labels->AddMarker(xs[i], ys[i], s);
-                labels->AddBeside(m_pointLabels[i], m_labelFont, xs[i], ys[i], s, tlvMapLabels::POINT_LABEL);
+                labels->AddBeside(m_pointLabels[i], m_labelFont, xs[i], ys[i], s, m_labelPriority);
             } else {
                 renderer.DrawTextAligned(xs[i], ys[i] - s, m_pointLabels[i], 1, 5);
             }

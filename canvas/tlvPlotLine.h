@@ -53,6 +53,8 @@ public:
     std::vector<tlvPointStyle> m_pointStyles;
     tlvLineStyle m_lineStyle;
     tlvFontStyle m_labelFont;
+    // Where the point labels come among a map's labels (tlvMapLabels::Priority).
+    int m_labelPriority = 2;
 
 protected:
     // The style of point i; the default style where the list is shorter than the data.

@@ -20,6 +20,8 @@ constexpr std::uint32_t kBlack = 0xff000000;
 constexpr int kCompactLegendGap = 8;
 // How far the arrow at an end of a colour bar reaches beyond the bar.
 constexpr int kRangeArrow = 12;
+// Room between the plot box and a colour bar set beside it.
+constexpr int kBesideGap = 8;
 
 // The outline of a turn path: it starts at start + direction with direction as its first
 // heading (so start is the point the heading points away from), each (angle, length) pair
@@ -299,9 +301,11 @@ void tlvPlotLineEx::DrawLegend(tlvCanvasRenderer& renderer)
     const int x0 = xAxis.m_originB.x;
     const int margin = static_cast<int>(xAxis.m_length * 0.05);
     if (m_colorTable.m_legendPosition == 0) {
-        // Compact axes print their labels inside the box, so the bar can sit just below it.
-        const int below = xAxis.m_compact ? kCompactLegendGap : xAxis.m_band;
-        DrawHorizontalBar(renderer, x0 + margin, xAxis.m_originB.y + below, xAxis.m_length - 2 * margin, false);
+        // Compact axes print their labels inside the box, so the bar can sit just below it,
+        // whatever bands the axes of the viewport's other objects would take outside it.
+        const int top = xAxis.m_compact && m_viewport ? m_viewport->m_top + m_viewport->m_height + kCompactLegendGap
+                                                      : xAxis.m_originB.y + xAxis.m_band;
+        DrawHorizontalBar(renderer, x0 + margin, top, xAxis.m_length - 2 * margin, false);
     } else if (m_legendLayout == 1) {
         DrawVerticalBar(renderer);
     } else if (m_legendLayout == 2 && m_viewport != nullptr) {
@@ -439,9 +443,6 @@ void tlvPlotLineEx::DrawVerticalBar(tlvCanvasRenderer& renderer)
     }
     const int barWidth = m_colorTable.m_autoSize ? 20 : m_colorTable.m_barWidth;
     const int barHeight = m_colorTable.m_autoSize ? static_cast<int>(viewport.m_height * 0.4) : m_colorTable.m_barHeight;
-    const int left = right - widest - 30;
-    const int top = viewport.m_top + 32;
-    m_legendBox = {left, top, left + barWidth, top + barHeight};
 
     const tlvPlotAnotation& title = m_legend.m_annotation;
     const bool titleShown = title.m_font.m_visible && !title.m_text.empty();
@@ -451,6 +452,12 @@ void tlvPlotLineEx::DrawVerticalBar(tlvCanvasRenderer& renderer)
         renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
         renderer.MeasureText(title.m_text, titleWidth, titleHeight);
     }
+    // Beside the box the bar starts clear of it, its rotated title between the two, and leaves
+    // room above for the arrow of values beyond its top.
+    const bool beside = m_colorTable.m_legendPosition == tlvColorTable::kLegendBesideBox;
+    const int left = beside ? viewport.m_left + viewport.m_width + kBesideGap + titleHeight : right - widest - 30;
+    const int top = beside ? viewport.m_top + kRangeArrow : viewport.m_top + 32;
+    m_legendBox = {left, top, left + barWidth, top + barHeight};
     if (m_colorTable.m_legendBackground && m_colorTable.m_legendBackground->m_visible) {
         const tlvBackgroundStyle& background = *m_colorTable.m_legendBackground;
         const int boxLeft = left - 2 - (title.m_font.m_visible ? titleHeight : 0);

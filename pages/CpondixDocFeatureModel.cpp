@@ -2,6 +2,7 @@
 
 #include "pages/CpondixDoc.h"
 
+#include "canvas/tlvMapLabels.h"
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvPlotLineEx.h"
@@ -94,6 +95,8 @@ void CpondixDoc::BuildKqAnalysisPage(const std::vector<double>& xs, const std::v
     points->SetPointStyle(completion);
     points->m_lineStyle.m_visible = false;
     points->m_labelFont.m_visible = true;
+    // The completions carry the well names: the feature points' labels give way to them.
+    points->m_labelPriority = talven::canvas::tlvMapLabels::WELL_NAME;
     points->m_legend.m_visible = false;
     points->XAxis().m_title.m_text = "X";
     points->YAxis().m_title.m_text = "Y";
@@ -106,6 +109,7 @@ void CpondixDoc::BuildKqAnalysisPage(const std::vector<double>& xs, const std::v
     links->m_pairLabelStyle.m_visible = false;
     // The seeds sit on well cells: their labels land on the black well labels, so they take a colour of their own.
     links->m_labelFont.m_color = kFeatureLabelColour;
+    featurepage::PutLegendBeside(*links);
 
     auto* voronoi = CreateLayer<tlvPlotGrid2D>(*viewport, tlvPlotObject::KIND_GRID, "vn");
     voronoi->m_fillStyle.m_visible = false;
@@ -116,7 +120,7 @@ void CpondixDoc::BuildKqAnalysisPage(const std::vector<double>& xs, const std::v
     cells->m_labelStyle.m_visible = false;
     cells->m_edgeStyle.m_color = 0xffc0c0c0;
     cells->m_showColorLegend = true;
-    cells->m_legendLayout = 2;
+    featurepage::PutLegendBelow(*cells);
     cells->m_title = "MAP";
 
     for (tlvPlotObject* layer : {static_cast<tlvPlotObject*>(links), static_cast<tlvPlotObject*>(voronoi),
@@ -124,6 +128,7 @@ void CpondixDoc::BuildKqAnalysisPage(const std::vector<double>& xs, const std::v
         FollowMaster(*layer, *points);
     SetDrawOrders(*viewport, {{points, 10}, {links, 6}, {voronoi, 5}, {cells, 2}});
     viewport->BringToFront(int(points->m_id));
+    featurepage::FinishFeatureViewport(*viewport);
     m_redraw = 1;
     m_canvas.m_redraw = true;
     FitCanvasToView();
@@ -140,7 +145,7 @@ void CpondixDoc::BuildKqModelMap(const std::string& pointLayer, const std::strin
     points->SetDataWithValues(xs, ys, links);
     points->FitToData();
     points->SetColorNodeCount(100);
-    points->m_legendLayout = 1;
+    featurepage::PutLegendBeside(*points);
     points->m_showColorLegend = false;
     points->m_title = caption;
     points->m_lineStyle.m_visible = false;
@@ -149,7 +154,7 @@ void CpondixDoc::BuildKqModelMap(const std::string& pointLayer, const std::strin
     points->YAxis().m_title.m_text = "Y";
 
     auto* connections = CreateLayer<tlvPlotLineEx>(*viewport, tlvPlotObject::KIND_LINE_EX, "cnm");
-    connections->m_legendLayout = 1;
+    featurepage::PutLegendBeside(*connections);
     connections->m_showColorLegend = true;
     connections->m_title = caption;
     connections->m_lineStyle.m_visible = false;
@@ -159,11 +164,12 @@ void CpondixDoc::BuildKqModelMap(const std::string& pointLayer, const std::strin
 
     auto* cells = CreateLayer<tlvPlotGrid2D>(*viewport, tlvPlotObject::KIND_GRID, "kqg");
     cells->m_fillStyle.m_visible = true;
-    cells->m_legendLayout = 2;
+    featurepage::PutLegendBelow(*cells);
     cells->m_showColorLegend = true;
     cells->m_labelStyle.m_visible = m_showGridValues != 0;
     FollowMaster(*cells, *points);
     SetDrawOrders(*viewport, {{points, 6}, {connections, 5}, {cells, 2}});
+    featurepage::FinishFeatureViewport(*viewport);
     m_redraw = 1;
     m_canvas.m_redraw = true;
 }
@@ -181,7 +187,7 @@ void CpondixDoc::SetKqPoints(const std::string& name, const std::vector<double>&
     layer->m_labelFont.m_visible = true;
     if (first) {
         layer->SetColorNodeCount(100);
-        layer->m_legendLayout = 1;
+        featurepage::PutLegendBeside(*layer);
     }
     // Links of equal values have nothing to tell apart: no colour bar for them.
     layer->m_showColorLegend = ValuesDiffer(links);
@@ -214,7 +220,7 @@ void CpondixDoc::SetConnectionLines(const std::string& name, const std::string& 
     } else {
         layer->SetColorNodeCount(100);
         layer->m_showColorLegend = true;
-        layer->m_legendLayout = 1;
+        featurepage::PutLegendBeside(*layer);
     }
     layer->m_title = title;
 }

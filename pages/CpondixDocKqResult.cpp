@@ -120,7 +120,7 @@ void CpondixDoc::BuildKqResultMap(int caseId, const std::string& name, int prope
     featurepage::FollowMaster(*connections, *hull);
     connections->m_visible = true;
     connections->m_lineStyle.m_visible = false;
-    connections->m_legendLayout = 1;
+    featurepage::PutLegendBeside(*connections);
     connections->m_pairKind = tlvPlotLineEx::PAIR_CURVED;
     connections->m_legend.m_visible = false;
     // A value on every link of a layer covers the map; the colour bar tells them apart.
@@ -130,13 +130,14 @@ void CpondixDoc::BuildKqResultMap(int caseId, const std::string& name, int prope
 
     auto* surface = featurepage::CreateLayer<tlvPlotScatter>(*viewport, tlvPlotObject::KIND_SCATTER, "kqpresult");
     featurepage::FollowMaster(*surface, *hull);
-    surface->m_legendLayout = 2;
+    featurepage::PutLegendBelow(*surface);
     surface->m_legend.m_visible = false;
     surface->m_showColorLegend = true;
     if (!m_pointProperty.empty())
         FillKrigingMap("kqpresult");
 
     featurepage::SetDrawOrders(*viewport, {{wells, 10}, {connections, 9}, {surface, 7}, {hull, 0}});
+    featurepage::FinishFeatureViewport(*viewport);
     m_redraw = 1;
     m_canvas.m_redraw = true;
 }

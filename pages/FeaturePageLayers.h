@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/tlvCanvas2D.h"
+#include "canvas/tlvPlotLineEx.h"
 #include "canvas/tlvPlotObject.h"
 #include "canvas/tlvViewport.h"
 
@@ -20,6 +21,12 @@ T* Layer(talven::canvas::tlvCanvas2D& canvas, const std::string& name)
     return viewport ? dynamic_cast<T*>(viewport->FindPlotObjectByName(name)) : nullptr;
 }
 
+// Bands of the page left free for the colour bars, as a grid map leaves one below its map:
+// below the model for a horizontal bar and its labels, right of it for a vertical bar with its
+// labels and title. No bar then covers a cell, a well or a label of the model.
+constexpr int kLegendBandBelow = 56;
+constexpr int kLegendBandBeside = 110;
+
 // One viewport with a fixed aspect, as every feature-model page has.
 inline talven::canvas::tlvViewport* MakeFeatureViewport(talven::canvas::tlvCanvas2D& canvas)
 {
@@ -33,6 +40,29 @@ inline talven::canvas::tlvViewport* MakeFeatureViewport(talven::canvas::tlvCanva
     viewport->m_yUnitWeight = 1.0;
     viewport->SetCompactAxes(true);
     return viewport;
+}
+
+// Once the layers are there: their axes print inside the box, as a grid map's do, and the
+// bands for the colour bars are left free around it.
+inline void FinishFeatureViewport(talven::canvas::tlvViewport& viewport)
+{
+    viewport.SetCompactAxes(true);
+    viewport.m_marginBottom = kLegendBandBelow;
+    viewport.m_marginRight = kLegendBandBeside;
+}
+
+// A horizontal colour bar in the band below the model.
+inline void PutLegendBelow(talven::canvas::tlvPlotLineEx& layer)
+{
+    layer.m_legendLayout = 2;
+    layer.m_colorTable.m_legendPosition = 0;
+}
+
+// A vertical colour bar in the band right of the model.
+inline void PutLegendBeside(talven::canvas::tlvPlotLineEx& layer)
+{
+    layer.m_legendLayout = 1;
+    layer.m_colorTable.m_legendPosition = talven::canvas::tlvColorTable::kLegendBesideBox;
 }
 
 template <typename T>

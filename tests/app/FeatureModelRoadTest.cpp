@@ -17,6 +17,7 @@
 #include "kit/ExtendedTree.h"
 #include "kit/ReportList.h"
 #include "pages/CpondixView.h"
+#include "tests/pages/PageTestSupport.h"
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
@@ -31,6 +32,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -215,6 +217,22 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     view->repaint();
     const QImage image = view->grab().toImage();
     EXPECT_TRUE(image.save(QString(PONDIX_TEST_OUTPUT_DIR) + "/feature-model-analysis.png"));
+    // Every completion and feature-point label reads on its cell and lies on no other; the colour
+    // bar has its band below the model, where it covers no well and no point.
+    const auto& viewport = *page->m_canvas.GetViewport(0);
+    const pagetest::LabelReading reading = pagetest::ReadMapLabels(viewport, image);
+    EXPECT_EQ(reading.overlappingPairs, 0);
+    EXPECT_GE(reading.worstContrast, 4.5) << reading.worstLabel;
+    std::set<std::string> named;
+    for (const auto& label : viewport.m_mapLabels.GetPlaced())
+        named.insert(label.text.substr(0, label.text.find('(')));
+    for (const std::string& completion : completions->m_pointLabels)
+        if (!completion.empty())
+            EXPECT_TRUE(named.contains(completion.substr(0, completion.find('('))))
+                << completion << ": its well is named";
+    EXPECT_LE(viewport.m_mapLabels.GetLeftOutCount(), 3u) << "only a few feature points crowded out";
+    ASSERT_TRUE(cells->m_legendBox.m_recorded);
+    EXPECT_GE(cells->m_legendBox.m_top, viewport.m_top + viewport.m_height);
 
     // The reduced model's page: a double-click on PERMX in the tree, the cell values by the toggle,
     // and the transmissibilities of the first layer by "显示" on their leaf.

@@ -25,6 +25,7 @@
 #include "results/ResultsApi.h"
 #include "results/tlvResModelManager.h"
 #include "tests/deck/featuremodel/FeatureModelSupport.h"
+#include "tests/pages/PageTestSupport.h"
 #include "tests/support/FlowRunner.h"
 #include "tests/support/TempDir.h"
 
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
@@ -225,6 +227,19 @@ TEST_F(KqResultRoad, TheRunLoadsWithItsFeatureGridAndItsResultPagesFollowLayersA
     EXPECT_TRUE(links->m_showColorLegend);
     EXPECT_FALSE(links->m_pairLabelStyle.m_visible) << "a value on every link would cover the map";
     SavePicture(Frame(), "feature-model-result-conntrans.png");
+    {
+        // Every well named on its plate, none over another; both colour bars outside the model.
+        const QImage image(QString(PONDIX_TEST_OUTPUT_DIR) + "/feature-model-result-conntrans.png");
+        const auto& viewport = *page->m_canvas.GetViewport(0);
+        const pagetest::LabelReading reading = pagetest::ReadMapLabels(viewport, image);
+        EXPECT_EQ(reading.overlappingPairs, 0);
+        EXPECT_GE(reading.worstContrast, 4.5) << reading.worstLabel;
+        const auto* wells = PageLayer<talven::canvas::tlvPlotShapeContainer>("welltrack");
+        ASSERT_GT(wells->GetShapeCount(), 0u);
+        EXPECT_EQ(viewport.m_mapLabels.GetPlaced().size(), wells->GetShapeCount());
+        EXPECT_GE(kriged->m_legendBox.m_top, viewport.m_top + viewport.m_height);
+        EXPECT_GE(links->m_legendBox.m_left, viewport.m_left + viewport.m_width);
+    }
 
     // The next layer: its own pairs, its own samples.
     ASSERT_GE(page->m_nz, 2);
