@@ -73,6 +73,24 @@ protected:
         ASSERT_GT(m_early, m_late);
     }
 
+    // A new profile page from the ribbon on the first cases (all for -1), the well and the
+    // parameters moved over with ">>".
+    CpondixDoc* OpenProfile(int cases, const std::string& well, const QStringList& parameters)
+    {
+        AnswerDialogsWith([cases, well, parameters](QDialog& dialog) {
+            auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
+            for (int i = 0; i < settings.m_caseList->count(); ++i)
+                if (cases < 0 || i < cases)
+                    settings.m_caseList->item(i)->setCheckState(Qt::Checked);
+            settings.m_wellCombo->setCurrentText(QString::fromStdString(well));
+            Select(*settings.m_availableList, parameters);
+            QTest::mouseClick(settings.m_addButton, Qt::LeftButton);
+            ClickOk(dialog);
+            return dialog.result();
+        });
+        return ClickRibbon(IDC_BTN_PLOT_WELLPROFILE) ? GetActivePlotDoc() : nullptr;
+    }
+
     int m_late = 0;
     int m_early = 0;
 };
@@ -91,18 +109,7 @@ TEST_F(WellProfileRoadTest, AProfilePageFromTheRibbonComparesTwoCasesAndFollowsI
 
     LoadTwoCases();
     // Both cases ticked, PROD, and three parameters moved over with ">>".
-    AnswerDialogsWith([](QDialog& dialog) {
-        auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
-        for (int i = 0; i < settings.m_caseList->count(); ++i)
-            settings.m_caseList->item(i)->setCheckState(Qt::Checked);
-        settings.m_wellCombo->setCurrentText("PROD");
-        Select(*settings.m_availableList, {"W:ORAT", "G:PORO", "X:PRESSURE"});
-        QTest::mouseClick(settings.m_addButton, Qt::LeftButton);
-        ClickOk(dialog);
-        return dialog.result();
-    });
-    ASSERT_TRUE(ClickRibbon(IDC_BTN_PLOT_WELLPROFILE));
-    CpondixDoc* page = GetActivePlotDoc();
+    CpondixDoc* page = OpenProfile(-1, "PROD", {"W:ORAT", "G:PORO", "X:PRESSURE"});
     ASSERT_TRUE(page && page->m_plotType == PT_WELLPROFILE);
     EXPECT_EQ(page->GetTitle(), "PROD");
     EXPECT_EQ(Keys(*page), (std::vector<std::string>{"G:PORO", "X:PRESSURE", "W:ORAT"}));
@@ -213,17 +220,7 @@ TEST_F(WellProfileRoadTest, ACaseWithoutTheShownStepKeepsItsLines)
     g_resModelManager->FindModel(spe9)->GetTimeTexts(spe9Times);
     g_resModelManager->FindModel(spe1)->GetTimeTexts(spe1Times);
 
-    AnswerDialogsWith([](QDialog& dialog) {
-        auto& settings = dynamic_cast<uiDlgWellProfileSettings&>(dialog);
-        settings.m_caseList->item(0)->setCheckState(Qt::Checked);
-        settings.m_wellCombo->setCurrentText("PRODU2");
-        Select(*settings.m_availableList, {"G:PERMZ", "G:PORO", "X:PRESSURE"});
-        QTest::mouseClick(settings.m_addButton, Qt::LeftButton);
-        ClickOk(dialog);
-        return dialog.result();
-    });
-    ASSERT_TRUE(ClickRibbon(IDC_BTN_PLOT_WELLPROFILE));
-    CpondixDoc* page = GetActivePlotDoc();
+    CpondixDoc* page = OpenProfile(1, "PRODU2", {"G:PERMZ", "G:PORO", "X:PRESSURE"});
     ASSERT_TRUE(page && page->m_plotType == PT_WELLPROFILE);
     EXPECT_EQ(page->m_timeSteps, spe9Times);
     EXPECT_EQ(Frame().GetRibbonBar().FindComboBox(IDC_COMBO_TIMESTEP)->GetCount(), int(spe9Times.size()));
