@@ -33,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -73,6 +72,7 @@ CMainFrame::CMainFrame()
       m_wndWorkSpace(new CWorkSpaceBar(this)), m_wndWorkSpace2(new CWorkSpaceBar2(this)),
       m_wndOutput(new COutputBar(this)), m_wndPropGrid(new CBCGPPropBar(this))
 {
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_keywordBook = std::make_shared<tlvEclKeywordFile>();
     m_kqModels = std::make_shared<talven::utils::tlvIPVectorManager<tlvEclDatafile>>();
     m_caseKqModels = std::make_shared<talven::utils::tlvIdPtrVector<int, tlvEclDatafile>>();
@@ -219,17 +219,9 @@ CChildFrame* CMainFrame::OpenPlotWindow(std::unique_ptr<CpondixDoc> document, co
         document->SetTitle(title.toStdString());
     auto* view = new CpondixView(std::move(document));
     CChildFrame* child = AddDocumentWindow(view, title);
-    child->SetViewCommand(ID_FILE_PRINT_PREVIEW, [view] { view->PrintPreview(); });
-    child->SetViewCommand(ID_FILE_PRINT, [view] {
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog dialog(&printer, view);
-        if (platform::RunModal(dialog) == QDialog::Accepted)
-            view->Print(printer);
-    });
-    child->SetViewCommand(ID_FILE_PRINT_DIRECT, [view] {
-        QPrinter printer(QPrinter::HighResolution);
-        view->Print(printer);
-    });
+    child->SetViewCommand(ID_FILE_PRINT_PREVIEW, [this, view] { PreviewView(*view); });
+    child->SetViewCommand(ID_FILE_PRINT, [this, view] { PrintView(*view, true); });
+    child->SetViewCommand(ID_FILE_PRINT_DIRECT, [this, view] { PrintView(*view, false); });
     connect(view, &CpondixView::Activated, this, [this, child] { OnViewActivated(child); });
     ConnectPlotView(view);
     return child;

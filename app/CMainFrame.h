@@ -19,6 +19,7 @@
 #include <vector>
 
 class QMenu;
+class QPrinter;
 class QTimer;
 class CChildFrame;
 class CpondixDoc;
@@ -77,6 +78,13 @@ public:
     CChildFrame* OpenPlotWindow(std::unique_ptr<CpondixDoc> document, const QString& title);
     CChildFrame* GetActiveChild() const;
     std::vector<CChildFrame*> GetChildren() const;
+
+    // The program's one printer: print set-up edits it, and every print and preview uses it.
+    QPrinter& GetPrinter() const { return *m_printer; }
+    // A page on the printer, after the print dialog when askFirst; a print with no printer and no
+    // output file says so instead.
+    void PrintView(CpondixView& view, bool askFirst);
+    void PreviewView(CpondixView& view);
 
     std::unique_ptr<kit::RibbonCustomizeDialog> CreateOptionsSheet(int initialPage);
     void ShowOptionsSheet(int initialPage);
@@ -159,6 +167,7 @@ public:
     std::shared_ptr<tlvReservoirModel> m_reloadModel;
     int m_reloadCaseId = 0;
     std::function<void(int)> m_reloadDone;
+    std::unique_ptr<QPrinter> m_printer;
     // The keyword book: empty until the first reload.
     std::shared_ptr<tlvEclKeywordFile> m_keywordBook;
     // The deck editor window, a child of the frame; null until its first show.

@@ -155,7 +155,7 @@ CChildFrame* CpondixApp::OpenDocumentFile(const QString& path)
 
 void CpondixApp::OnFilePrintSetup()
 {
-    platform::Prompts().PrinterSetup();
+    platform::Prompts().PrinterSetup(m_mainWnd->GetPrinter());
 }
 
 void CpondixApp::SaveRecentFiles() const

@@ -41,6 +41,7 @@ QString Utf8(const char* text)
 // A code of the shell: no loaded case has the item's id.
 constexpr int kNoCase = -119;
 constexpr int kNoGrid = -114;
+constexpr int kNoConnections = -113; // clusters asked for before the cell connections
 // Patches below this area (in the grid's squared length unit) count for no step's indices.
 constexpr double kDispersityMinimumArea = 210.0;
 const char* const kFavourableLabels = "SYYFSDH";
@@ -272,7 +273,14 @@ void OnBtnComputeGrid(CMainFrame& frame, bool clusters)
     tlvGeologicalModel* grid = model ? model->m_geologicalModel.get() : nullptr;
     const int code = !grid ? kNoGrid : clusters ? grid->ComputeClusterProperty() : grid->ComputeCellConnections();
     if (code != 0) {
-        platform::MessageBox(Utf8(clusters ? "计算网格聚类属性出错，返回值:%1" : "计算网格连接参数出错，返回值:%1").arg(code));
+        QString text = Utf8(clusters ? "计算网格聚类属性出错，返回值:%1" : "计算网格连接参数出错，返回值:%1").arg(code);
+        // The clusters are grown along the cell connections, which are computed on their own.
+        if (clusters && code == kNoConnections)
+            text +=
+                Utf8("：算例 %1 缺少网格连接参数，请先计算网格连接参数").arg(QString::fromStdString(model->GetName()));
+        else if (model)
+            text += MissingInputsText(model->GetName(), code, {});
+        ReportFailure(frame, text);
         return;
     }
     platform::MessageBox(Utf8("计算完毕"));

@@ -211,9 +211,8 @@ void CpondixView::Print(QPrinter& printer)
     m_document->m_canvas.m_redraw = true;
 }
 
-void CpondixView::PrintPreview()
+void CpondixView::PrintPreview(QPrinter& printer)
 {
-    QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(*p); });
     platform::RunModal(preview);

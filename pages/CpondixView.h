@@ -21,7 +21,8 @@ public:
 
     // Draws the page on a printer page (print and print preview).
     void Print(QPrinter& printer);
-    void PrintPreview();
+    // The preview dialog of the page on that printer, whose set-up it shows and keeps.
+    void PrintPreview(QPrinter& printer);
 
     // The image of the last paint, as the window shows it.
     const QImage& GetBackBuffer() const { return m_backBuffer; }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QPrinter;
+
 namespace platform {
 
 // The buttons a message box offers and the answer it gives back.
@@ -30,8 +32,9 @@ public:
     virtual QString SaveFile(const QString& caption, const QString& filter, const QString& initialPath,
                              const QString& defaultSuffix) = 0;
     virtual QString BrowseFolder(const QString& caption, const QString& initialPath) = 0;
-    // The printer set-up dialog; false when cancelled.
-    virtual bool PrinterSetup() = 0;
+    // The printer set-up dialog on the program's printer, whose choices the prints then use;
+    // false when cancelled.
+    virtual bool PrinterSetup(QPrinter& printer) = 0;
 };
 
 // The prompts in use (the Qt dialogs unless replaced).

@@ -104,10 +104,8 @@ QString QtPrompts::BrowseFolder(const QString& caption, const QString& initialPa
     return QFileDialog::getExistingDirectory(Owner(), caption, initialPath);
 }
 
-bool QtPrompts::PrinterSetup()
+bool QtPrompts::PrinterSetup(QPrinter& printer)
 {
-    // One printer for the process, so the set-up carries over to the next print.
-    static QPrinter printer;
     QPrintDialog dialog(&printer, Owner());
     return dialog.exec() == QDialog::Accepted;
 }

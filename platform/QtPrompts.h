@@ -15,7 +15,7 @@ public:
     QString SaveFile(const QString& caption, const QString& filter, const QString& initialPath,
                      const QString& defaultSuffix) override;
     QString BrowseFolder(const QString& caption, const QString& initialPath) override;
-    bool PrinterSetup() override;
+    bool PrinterSetup(QPrinter& printer) override;
 };
 
 } // namespace platform

@@ -81,14 +81,16 @@ QString ScriptedPrompts::BrowseFolder(const QString& caption, const QString&)
     return NextPath();
 }
 
-bool ScriptedPrompts::PrinterSetup()
+bool ScriptedPrompts::PrinterSetup(QPrinter& printer)
 {
     m_asked.push_back({"printer", {}, {}, Buttons::Ok, {}});
     if (m_printer.empty())
         return false;
-    const bool accepted = m_printer.front();
+    const PrinterAnswer answer = std::move(m_printer.front());
     m_printer.pop_front();
-    return accepted;
+    if (answer.accepted && answer.choose)
+        answer.choose(printer);
+    return answer.accepted;
 }
 
 ScopedScriptedPrompts::ScopedScriptedPrompts()

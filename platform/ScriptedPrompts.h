@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -23,7 +24,12 @@ public:
 
     void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
     void QueuePath(const QString& path) { m_paths.push_back(path); }
-    void QueuePrinterSetup(bool accepted) { m_printer.push_back(accepted); }
+    // The answer to the next printer set-up; choose, when given, makes the user's choices on the
+    // printer first (paper, orientation, output file).
+    void QueuePrinterSetup(bool accepted, std::function<void(QPrinter&)> choose = {})
+    {
+        m_printer.push_back({accepted, std::move(choose)});
+    }
     // The state the next check box is left in; without one it keeps the state it was shown with.
     void QueueCheck(bool checked) { m_checks.push_back(checked); }
 
@@ -40,14 +46,18 @@ public:
     QString SaveFile(const QString& caption, const QString& filter, const QString& initialPath,
                      const QString& defaultSuffix) override;
     QString BrowseFolder(const QString& caption, const QString& initialPath) override;
-    bool PrinterSetup() override;
+    bool PrinterSetup(QPrinter& printer) override;
 
 private:
     QString NextPath();
 
     std::deque<Answer> m_answers;
     std::deque<QString> m_paths;
-    std::deque<bool> m_printer;
+    struct PrinterAnswer {
+        bool accepted = false;
+        std::function<void(QPrinter&)> choose;
+    };
+    std::deque<PrinterAnswer> m_printer;
     std::deque<bool> m_checks;
     std::vector<Asked> m_asked;
 };

@@ -368,7 +368,12 @@ TEST_F(AnalysisRoadTest, GridConnectionsAndClustersAskFirstAndListTheClusterProp
     // Clusters need the connections first; Cancel at the question does nothing.
     m_prompts->QueueAnswer(platform::Answer::Ok);
     ASSERT_TRUE(Run(IDC_BTN_COMPUTE_CLS));
-    EXPECT_EQ(Messages(), (QStringList{Utf8("确认计算网格聚类属性？"), Utf8("计算网格聚类属性出错，返回值:-113")}));
+    const QString name = QString::fromStdString(g_resModelManager->FindModel(id)->GetName());
+    EXPECT_EQ(
+        Messages(),
+        (QStringList{
+            Utf8("确认计算网格聚类属性？"),
+            Utf8("计算网格聚类属性出错，返回值:-113：算例 %1 缺少网格连接参数，请先计算网格连接参数").arg(name)}));
     m_prompts->Clear();
     ASSERT_TRUE(Run(IDC_BTN_COMPUTE_CCN));
     EXPECT_EQ(Messages(), QStringList{Utf8("确认计算网格连接参数么？")});

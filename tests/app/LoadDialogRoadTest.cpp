@@ -29,9 +29,12 @@ protected:
         AnswerDialogsWith([this](QDialog& dialog) {
             dialog.show();
             QApplication::processEvents();
-            if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog))
+            if (auto* selection = dynamic_cast<uiDlgFileSelection*>(&dialog)) {
                 m_shown = {selection->m_unifiedCheck->isChecked(), selection->m_summaryCheck->isChecked(),
                            selection->m_solutionCheck->isChecked()};
+                dialog.grab().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/load-dialog-" + QString::number(++m_opened) +
+                                   ".png");
+            }
             QPushButton* ok = nullptr;
             for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons())
                 if (button->text() == QString::fromUtf8("确定"))
@@ -58,6 +61,7 @@ protected:
 
     // The boxes the dialog showed when OK was clicked: unified, summary, restart.
     std::array<bool, 3> m_shown{};
+    int m_opened = 0;
     testsupport::TempDir m_copy{"load-dialog"};
 };
 

@@ -297,10 +297,11 @@ TEST_F(FileSelection, TheListsShowFileNamesCutInTheMiddle)
     dialog.resize(640, 420);
     dialog.show();
     QApplication::processEvents();
-    // What a user reads in the narrow column: the start of the name and its number, not "…".
-    const QFontMetrics metrics(dialog.m_solutionList->font());
-    const QString shown = metrics.elidedText(dialog.m_solutionList->item(3)->text(), Qt::ElideMiddle,
-                                             dialog.m_solutionList->viewport()->width());
-    EXPECT_TRUE(shown.endsWith("X0003")) << shown.toStdString();
+    // The rows are no wider than the column, so the view cuts the names (in the middle) instead of
+    // leaving their ends out of sight behind a scroll bar.
+    const QListWidget& list = *dialog.m_solutionList;
+    ASSERT_LT(list.viewport()->width(), QFontMetrics(list.font()).horizontalAdvance(list.item(3)->text()));
+    EXPECT_LE(list.visualItemRect(list.item(3)).width(), list.viewport()->width());
+    EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     dialog.grab().save(QString(PONDIX_TEST_OUTPUT_DIR) + "/file-selection-long-names.png");
 }

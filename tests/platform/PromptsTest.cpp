@@ -4,6 +4,7 @@
 #include "platform/ScriptedPrompts.h"
 
 #include <QDialog>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ TEST(ScriptedPrompts, FileDialogsTakeQueuedPathsAndCancelWhenNoneIsLeft)
     prompts->QueuePath("/data/case.DATA");
     EXPECT_EQ(Prompts().OpenFile("Open", "Decks|*.DATA||", ""), "/data/case.DATA");
     EXPECT_TRUE(Prompts().SaveFile("Save", "Inc|*.inc||", "", "inc").isEmpty());
-    EXPECT_FALSE(Prompts().PrinterSetup());
+    QPrinter printer;
+    EXPECT_FALSE(Prompts().PrinterSetup(printer));
     ASSERT_EQ(prompts->AskedPrompts().size(), 3u);
     EXPECT_EQ(prompts->AskedPrompts()[0].filter, "Decks|*.DATA||");
     EXPECT_EQ(prompts->AskedPrompts()[1].kind, "save");
