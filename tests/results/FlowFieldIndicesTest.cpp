@@ -54,6 +54,9 @@ TEST(FlowFieldIndices, MissingPartsAndArraysGiveTheirCodesAndAddNothing)
         void (*change)(CaseBuilder&);
         int potential;
         int intensity;
+        // What the missing-input query names for each: absent arrays, never arrays cut short.
+        std::vector<std::string> potentialLacks = {};
+        std::vector<std::string> intensityLacks = {};
     };
     const Case cases[] = {
         {"no PERMX",
@@ -61,20 +64,34 @@ TEST(FlowFieldIndices, MissingPartsAndArraysGiveTheirCodesAndAddNothing)
              c->m_geologicalModel->m_realProperties.Clear();
              c.Init("DZ", c.Fill(1)).Init("PORO", c.Fill(1));
          },
-         kAnalysisInitPropertyMissing, 0},
+         kAnalysisInitPropertyMissing,
+         0,
+         {"PERMX"}},
         {"no PORO",
          [](CaseBuilder& c) {
              c->m_geologicalModel->m_realProperties.Clear();
              c.Init("DZ", c.Fill(1)).Init("PERMX", c.Fill(1));
          },
-         kAnalysisInitPropertyMissing, kAnalysisInitPropertyMissing},
+         kAnalysisInitPropertyMissing,
+         kAnalysisInitPropertyMissing,
+         {"PORO"},
+         {"PORO"}},
         {"empty DZ",
          [](CaseBuilder& c) { c->m_geologicalModel->FindRealProperty("DZ")->GetRealArray()->clear(); },
-         kAnalysisInputMissing, 0},
-        {"no BO", [](CaseBuilder& c) { c->m_solution->m_propertyArrays.Remove("BO"); }, kAnalysisInputMissing,
-         0},
-        {"no RPORV", [](CaseBuilder& c) { c->m_solution->m_propertyArrays.Remove("RPORV"); }, 0,
-         kAnalysisInputMissing},
+         kAnalysisInputMissing,
+         0,
+         {"DZ"}},
+        {"no BO",
+         [](CaseBuilder& c) { c->m_solution->m_propertyArrays.Remove("BO"); },
+         kAnalysisInputMissing,
+         0,
+         {"BO"}},
+        {"no RPORV",
+         [](CaseBuilder& c) { c->m_solution->m_propertyArrays.Remove("RPORV"); },
+         0,
+         kAnalysisInputMissing,
+         {},
+         {"RPORV"}},
         {"short SOIL at a report time",
          [](CaseBuilder& c) {
              c->m_solution->FindPropertyArray("SOIL")->FindAtTime(100.0)->GetRealArray()->pop_back();
@@ -85,13 +102,20 @@ TEST(FlowFieldIndices, MissingPartsAndArraysGiveTheirCodesAndAddNothing)
              c->m_solution->FindPropertyArray("FLOWATJ+")->FindAtTime(100.0)->GetRealArray()->pop_back();
          },
          0, kAnalysisInputMissing},
-        {"two layers without K+ flows", [](CaseBuilder& c) { c->m_geologicalModel->m_nz = 2; }, 0,
-         kAnalysisInputMissing},
+        {"two layers without K+ flows",
+         [](CaseBuilder& c) { c->m_geologicalModel->m_nz = 2; },
+         0,
+         kAnalysisInputMissing,
+         {},
+         {"FLOOILK+", "FLOWATK+"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         CaseBuilder c = CompleteCase();
         test.change(c);
+        using Step = tlvReservoirModel::AnalysisStep;
+        EXPECT_EQ(c->MissingAnalysisInputs(Step::OilPotential), test.potentialLacks);
+        EXPECT_EQ(c->MissingAnalysisInputs(Step::FlowDynamics), test.intensityLacks);
         EXPECT_EQ(c->ComputeOilPotential(), test.potential);
         EXPECT_EQ(c->ComputeFlowDynamics(), test.intensity);
         if (test.potential != 0) {
@@ -101,6 +125,19 @@ TEST(FlowFieldIndices, MissingPartsAndArraysGiveTheirCodesAndAddNothing)
             EXPECT_FALSE(c->m_solution->FindPropertyArray("SDLXQDN"));
         }
     }
+
+    // The later steps: the classes read the first two steps' arrays, the Lorenz curves the times of
+    // flight of a streamline run, the dispersity the patches it is given.
+    using Step = tlvReservoirModel::AnalysisStep;
+    CaseBuilder c = CompleteCase();
+    EXPECT_EQ(c->MissingAnalysisInputs(Step::ScalarField), (std::vector<std::string>{"SYYQL", "SDLXQD"}));
+    EXPECT_EQ(c->MissingAnalysisInputs(Step::Lorenz), (std::vector<std::string>{"TIME_END", "TIME_BEG"}));
+    EXPECT_EQ(c->MissingAnalysisInputs(Step::Dispersity, "SYYFSDH"), std::vector<std::string>{"SYYFSDH"});
+    ASSERT_EQ(c->ComputeOilPotential(), 0);
+    ASSERT_EQ(c->ComputeFlowDynamics(), 0);
+    EXPECT_TRUE(c->MissingAnalysisInputs(Step::ScalarField).empty());
+    c->m_solution.reset();
+    EXPECT_TRUE(c->MissingAnalysisInputs(Step::OilPotential).empty()) << "no restart has its own code";
 }
 
 TEST(FlowFieldIndices, OilPotentialOfEachCellFollowsTheFormulaAndItsZeroCases)
