@@ -22,7 +22,7 @@ void ScriptedPrompts::Clear()
 
 Answer ScriptedPrompts::Message(const QString& text, const QString& caption, Buttons buttons, Icon)
 {
-    m_asked.push_back({"message", text, caption, buttons, {}});
+    m_asked.push_back({"message", text, caption, buttons, {}, {}});
     if (!m_answers.empty()) {
         const Answer answer = m_answers.front();
         m_answers.pop_front();
@@ -58,32 +58,32 @@ QString ScriptedPrompts::NextPath()
 
 QString ScriptedPrompts::OpenFile(const QString& caption, const QString& filter, const QString&)
 {
-    m_asked.push_back({"open", caption, {}, Buttons::Ok, filter});
+    m_asked.push_back({"open", caption, {}, Buttons::Ok, filter, {}});
     return NextPath();
 }
 
 QStringList ScriptedPrompts::OpenFiles(const QString& caption, const QString& filter, const QString&)
 {
-    m_asked.push_back({"openmany", caption, {}, Buttons::Ok, filter});
+    m_asked.push_back({"openmany", caption, {}, Buttons::Ok, filter, {}});
     const QString path = NextPath();
     return path.isEmpty() ? QStringList() : path.split('\n');
 }
 
 QString ScriptedPrompts::SaveFile(const QString& caption, const QString& filter, const QString&, const QString&)
 {
-    m_asked.push_back({"save", caption, {}, Buttons::Ok, filter});
+    m_asked.push_back({"save", caption, {}, Buttons::Ok, filter, {}});
     return NextPath();
 }
 
 QString ScriptedPrompts::BrowseFolder(const QString& caption, const QString&)
 {
-    m_asked.push_back({"folder", caption, {}, Buttons::Ok, {}});
+    m_asked.push_back({"folder", caption, {}, Buttons::Ok, {}, {}});
     return NextPath();
 }
 
 bool ScriptedPrompts::PrinterSetup(QPrinter& printer)
 {
-    m_asked.push_back({"printer", {}, {}, Buttons::Ok, {}});
+    m_asked.push_back({"printer", {}, {}, Buttons::Ok, {}, {}});
     if (m_printer.empty())
         return false;
     const PrinterAnswer answer = std::move(m_printer.front());

@@ -2,6 +2,7 @@
 // SPE1CASE1, under ../shared) in a window of a real display's size: the picture is read back
 // through the text the page draws, as a user reads it.
 
+#include "tests/app/CompositeAnswers.h"
 #include "tests/app/RoadSupport.h"
 
 #include "app/Resource.h"
@@ -9,17 +10,12 @@
 #include "canvas/tlvPlotAxis2D.h"
 #include "canvas/tlvPlotLine.h"
 #include "canvas/tlvViewport.h"
-#include "dialogs/uiDlgExplotPageSetting.h"
-#include "dialogs/uiDlgExplotSettings.h"
 #include "pages/CpondixDoc.h"
 #include "pages/CpondixView.h"
 #include "tests/support/SharedData.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QRect>
-#include <QTreeWidget>
 
 #include <cmath>
 
@@ -59,13 +55,6 @@ public:
     std::vector<Box> m_boxes;
 };
 
-void CheckAll(QTreeWidgetItem* parent, const QStringList& texts)
-{
-    for (int i = 0; i < parent->childCount(); ++i)
-        if (texts.contains(parent->child(i)->text(0)))
-            parent->child(i)->setCheckState(0, Qt::Checked);
-}
-
 class CompositeReadingTest : public RoadTest {
 protected:
     // Loads the cases, then shows the program in a window of a real display's size.
@@ -81,35 +70,9 @@ protected:
     // The data selection answered with these cases, groups, wells and quantities, history on.
     void AnswerSelection(QStringList cases, QStringList groups, QStringList wells, QStringList quantities)
     {
-        AnswerDialogsWith([=](QDialog& dialog) {
-            auto* selection = dynamic_cast<uiDlgExplotSettings*>(&dialog);
-            if (!selection) {
-                dialog.reject();
-                return static_cast<int>(QDialog::Rejected);
-            }
-            CheckAll(selection->m_sourceTree->topLevelItem(0), cases);
-            CheckAll(selection->m_objectTree->topLevelItem(0), groups);
-            CheckAll(selection->m_objectTree->topLevelItem(1), wells);
-            CheckAll(selection->m_paramTree->topLevelItem(0), quantities);
-            selection->m_historyCheck->setChecked(true);
-            dialog.accept();
-            return dialog.result();
-        });
+        AnswerDialogsWith(CompositeSelectionAnswer(cases, groups, wells, quantities));
     }
-    void AnswerLayout(int rows, int columns)
-    {
-        AnswerDialogsWith([rows, columns](QDialog& dialog) {
-            auto* layout = dynamic_cast<uiDlgExplotPageSetting*>(&dialog);
-            if (layout) {
-                layout->m_rowsEdit->setText(QString::number(rows));
-                layout->m_colsEdit->setText(QString::number(columns));
-                dialog.accept();
-            } else {
-                dialog.reject();
-            }
-            return dialog.result();
-        });
-    }
+    void AnswerLayout(int rows, int columns) { AnswerDialogsWith(PageLayoutAnswer(rows, columns)); }
 
     // Draws the active page through a renderer that keeps its text boxes, saves the picture
     // and checks what a reader needs: room for each cell's curves, tick labels apart, whole

@@ -2,35 +2,25 @@
 // the new page from the data selection, paging, grouping, the page layout, the curve settings
 // of a double-clicked cell and the data sheet.
 
+#include "tests/app/CompositeAnswers.h"
 #include "tests/app/RoadSupport.h"
 
 #include "app/Resource.h"
 #include "canvas/tlvPlotLine.h"
 #include "dialogs/uiDlgDataSheet.h"
-#include "dialogs/uiDlgExplotPageSetting.h"
-#include "dialogs/uiDlgExplotSettings.h"
 #include "dialogs/uiDlgLinePlotSettings.h"
 #include "pages/CpondixView.h"
 #include "tests/support/SharedData.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 using talven::canvas::tlvPlotLine;
 
 namespace {
-
-void CheckAll(QTreeWidgetItem* parent, const QStringList& texts)
-{
-    for (int i = 0; i < parent->childCount(); ++i)
-        if (texts.contains(parent->child(i)->text(0)))
-            parent->child(i)->setCheckState(0, Qt::Checked);
-}
 
 class CompositeRoadTest : public RoadTest {
 protected:
@@ -48,37 +38,11 @@ protected:
     // water cut, history on.
     void AnswerSelection()
     {
-        AnswerDialogsWith([](QDialog& dialog) {
-            auto* selection = dynamic_cast<uiDlgExplotSettings*>(&dialog);
-            if (!selection) {
-                dialog.reject();
-                return static_cast<int>(QDialog::Rejected);
-            }
-            CheckAll(selection->m_sourceTree->topLevelItem(0), {"HIST5X5", "HIST5X5-PERM800"});
-            CheckAll(selection->m_objectTree->topLevelItem(0), {"G1"});
-            CheckAll(selection->m_objectTree->topLevelItem(1), {"P1", "P2"});
-            CheckAll(selection->m_paramTree->topLevelItem(0),
-                     {QString::fromUtf8("产油量"), QString::fromUtf8("含水率")});
-            selection->m_historyCheck->setChecked(true);
-            dialog.accept();
-            return dialog.result();
-        });
+        AnswerDialogsWith(CompositeSelectionAnswer({"HIST5X5", "HIST5X5-PERM800"}, {"G1"}, {"P1", "P2"},
+                                                   {QString::fromUtf8("产油量"), QString::fromUtf8("含水率")}));
     }
     // The page layout answered with rows and columns.
-    void AnswerLayout(int rows, int columns)
-    {
-        AnswerDialogsWith([rows, columns](QDialog& dialog) {
-            auto* layout = dynamic_cast<uiDlgExplotPageSetting*>(&dialog);
-            if (layout) {
-                layout->m_rowsEdit->setText(QString::number(rows));
-                layout->m_colsEdit->setText(QString::number(columns));
-                dialog.accept();
-            } else {
-                dialog.reject();
-            }
-            return dialog.result();
-        });
-    }
+    void AnswerLayout(int rows, int columns) { AnswerDialogsWith(PageLayoutAnswer(rows, columns)); }
     bool Checked(int id) { return Frame().Commands().State(id).checked; }
 };
 

@@ -227,9 +227,10 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     for (const auto& label : viewport.m_mapLabels.GetPlaced())
         named.insert(label.text.substr(0, label.text.find('(')));
     for (const std::string& completion : completions->m_pointLabels)
-        if (!completion.empty())
+        if (!completion.empty()) {
             EXPECT_TRUE(named.contains(completion.substr(0, completion.find('('))))
                 << completion << ": its well is named";
+        }
     EXPECT_LE(viewport.m_mapLabels.GetLeftOutCount(), 3u) << "only a few feature points crowded out";
     ASSERT_TRUE(cells->m_legendBox.m_recorded);
     EXPECT_GE(cells->m_legendBox.m_top, viewport.m_top + viewport.m_height);

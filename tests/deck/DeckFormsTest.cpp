@@ -28,14 +28,6 @@ class DeckFormsTest : public ::testing::TestWithParam<FormDeck>
 {
 };
 
-std::size_t CountOf(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 TEST_P(DeckFormsTest, ReadsWritesAndReadsBackEveryRecord)
 {
     const FormDeck& form = GetParam();

@@ -106,8 +106,9 @@ void SameWells(const tlvSolutionResult& a, const tlvSolutionResult& b, double t,
         EXPECT_EQ(std::pair(kept->GetHeadI(), kept->GetHeadJ()), std::pair(sound->GetHeadI(), sound->GetHeadJ()))
             << name;
         EXPECT_EQ(kept->GetStatusCode(), sound->GetStatusCode()) << name;
-        if (swel)
+        if (swel) {
             EXPECT_EQ(kept->GetSwelValue(0), sound->GetSwelValue(0)) << name;
+        }
         if (!icon)
             continue;
         ASSERT_EQ(kept->GetConnectionCount(), sound->GetConnectionCount()) << name;
@@ -116,8 +117,9 @@ void SameWells(const tlvSolutionResult& a, const tlvSolutionResult& b, double t,
             kept->GetConnection(c)->GetCell(i, j, k);
             sound->GetConnection(c)->GetCell(si, sj, sk);
             EXPECT_EQ(std::vector<int>({i, j, k}), std::vector<int>({si, sj, sk})) << name;
-            if (xcon)
+            if (xcon) {
                 EXPECT_EQ(kept->GetConnection(c)->GetXconValue(0), sound->GetConnection(c)->GetXconValue(0)) << name;
+            }
         }
     }
 }

@@ -267,8 +267,9 @@ protected:
             }
             SameWells(a, b, t, report, name);
         }
-        if (b.GetStepCount() > kept)
+        if (b.GetStepCount() > kept) {
             EXPECT_FALSE(report.empty()) << name << ": a step under another time without a report";
+        }
     }
 
     testsupport::TempDir m_dir{"header"};
@@ -288,9 +289,10 @@ TEST_P(DamagedHeaders, OpenEndsSoonKeepsOrRefusesWithAReportAndLosesNoOtherStep)
               << verdict.damaged.growthKilobytes << " kB damaged\n";
     const double allowed = kSanitized ? 10.0 + 3.0 * verdict.sound.cpuSeconds : 2.0 + verdict.sound.cpuSeconds;
     EXPECT_LE(verdict.damaged.cpuSeconds, allowed) << "s of CPU; the sound open took " << verdict.sound.cpuSeconds;
-    if (!kSanitized)
+    if (!kSanitized) {
         EXPECT_LE(verdict.damaged.growthKilobytes, verdict.sound.growthKilobytes + 64 * 1024)
             << "kB; the sound open grew by " << verdict.sound.growthKilobytes << " kB";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, DamagedHeaders, testing::ValuesIn(HeaderItems()),

@@ -162,9 +162,10 @@ void SameSteps(const tlvReservoirModel& sound, const tlvReservoirModel& damaged,
     b.GetPropertyArrayNames(keptArrays);
     for (const std::string& array : keptArrays)
         EXPECT_NE(a.FindPropertyArray(array), nullptr) << name << ": array " << array;
-    if (lost && report.empty())
+    if (lost && report.empty()) {
         EXPECT_TRUE(name.rfind("cut after", 0) == 0 && name.find(" ENDSOL") != std::string::npos)
             << name << ": a loss without a report";
+    }
 }
 
 // The values of every vector at each stored time.
@@ -197,11 +198,13 @@ void SameSummary(const tlvReservoirModel& sound, const tlvReservoirModel& damage
         const tlvEclSummaryVector& x = *a.m_vectors.At(i);
         const tlvEclSummaryVector& y = *b.m_vectors.At(i);
         EXPECT_EQ(std::pair(x.m_keyword, x.m_name), std::pair(y.m_keyword, y.m_name)) << name;
-        if (units)
+        if (units) {
             EXPECT_EQ(x.m_unit, y.m_unit) << name;
+        }
     }
-    if (start)
+    if (start) {
         EXPECT_EQ(a.GetStartDate().ToString(), b.GetStartDate().ToString()) << name;
+    }
     EXPECT_EQ(a.m_allNames, b.m_allNames) << name;
     const std::vector<std::vector<float>> rows = Rows(a), kept = Rows(b);
     std::size_t from = 0;
@@ -210,9 +213,10 @@ void SameSummary(const tlvReservoirModel& sound, const tlvReservoirModel& damage
             ++from;
         ASSERT_LT(from++, rows.size()) << name << ": a time the sound file does not hold, or out of order";
     }
-    if (kept.size() < rows.size() && report.empty())
+    if (kept.size() < rows.size() && report.empty()) {
         EXPECT_TRUE(name.rfind("cut after", 0) == 0 && name.find(" PARAMS") != std::string::npos)
             << name << ": a loss without a report";
+    }
 }
 
 } // namespace

@@ -94,8 +94,9 @@ tlvReservoirModel* Open(const RealCase& c)
     EXPECT_GT(id, 0) << c.label;
     tlvReservoirModel* model = id > 0 ? g_resModelManager->GetCurrentModel() : nullptr;
     // A sound case gives the output pane nothing to say of its files.
-    if (model)
+    if (model) {
         EXPECT_TRUE(model->m_loadReport.Empty()) << c.label << ": " << model->m_loadReport.Lines().front();
+    }
     return model;
 }
 

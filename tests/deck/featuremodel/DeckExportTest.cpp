@@ -181,8 +181,9 @@ TEST(DeckExport, TheExportedSpe9ModelRunsAndItsTransmissibilitiesAreTheNncFile)
     }
     EXPECT_GT(compared, grid.m_connections->size() / 2);
     for (std::size_t cell = 0; cell + 1 < n; ++cell)
-        if (active[cell] >= 0 && !joinedRight[cell] && (cell + 1) % c != 0)
+        if (active[cell] >= 0 && !joinedRight[cell] && (cell + 1) % c != 0) {
             EXPECT_EQ(tranx[std::size_t(active[cell])], 0.0) << "cell " << cell << " has no NNC to its right";
+        }
 
     // What the reduction keeps of the pore volume, for the record.
     double porv = 0;

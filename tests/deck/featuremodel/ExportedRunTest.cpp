@@ -95,8 +95,9 @@ TEST_P(ExportedRun, KeepsTheSourceRunsPoreVolumeOilAndOneCellPerWell)
     const std::vector<int>& reducedActnum = *grid.m_intProps.Find("ACTNUM");
     const std::vector<double>& porv = *grid.m_doubleProps.Find("PORV");
     for (std::size_t r = 0; r < n; ++r)
-        if (holds[r] == 0)
+        if (holds[r] == 0) {
             EXPECT_EQ(reducedActnum[r], 0) << "reduced cell " << r << " holds no active source cell";
+        }
 
     const std::filesystem::path folder = std::filesystem::path(model->m_deckPath).parent_path();
     const std::string name = std::string(c.deck).substr(0, std::string(c.deck).find('.')) + "KQ";

@@ -201,8 +201,9 @@ TEST(Transmissibilities, EdgeCasesOfTheTwoPointFormula)
         EXPECT_EQ(grid.m_trans->Get(5, 4), grid.m_trans->Get(4, 5)) << c.what;
         EXPECT_NEAR(grid.m_intersects->Get(4, 5), c.spacing, 1e-4 * c.spacing) << c.what;
         EXPECT_NEAR(grid.m_volume->Get(4, 5), 0.25, 1e-5) << c.what;
-        if (c.vertical >= 0)
+        if (c.vertical >= 0) {
             EXPECT_NEAR(grid.m_trans->Get(4, 13), c.vertical, 1e-3 * c.vertical) << c.what;
+        }
         std::size_t vertical = 0;
         for (const tlvCellPair& pair : *grid.m_connections) {
             vertical += pair.second - pair.first == 9;
