@@ -37,7 +37,7 @@ void uiDlgDataEditor::ShowSaveResult(int code, const QString& path)
 {
     if (code != 0) {
         platform::MessageBox(Text("文件保存时出错"));
-        Report(Text("文件保存时出错: %1 (code %2)").arg(path).arg(code));
+        Report(Text("文件保存时出错: %1，返回代码(%2)").arg(path).arg(code));
     } else {
         platform::MessageBox(Text("文件保存为") + path);
     }

@@ -204,7 +204,8 @@ void uiDlgDataEditor::OnRunFinished(int exitCode, QProcess::ExitStatus status)
     process->deleteLater();
     const RunVerdict verdict = JudgeRun(status == QProcess::NormalExit, exitCode, FindPrintFile(m_runDeckPath), m_runStarted);
     const QString result = verdict.success ? Text("计算完成！") : Text("计算出错，请检查数据！");
-    Report(m_runDeckPath + ": " + result + (verdict.reason.isEmpty() ? QString() : " (" + verdict.reason + ")"));
+    Report(m_runDeckPath + ": " + result +
+           (verdict.reason.isEmpty() ? QString() : Text("（") + verdict.reason + Text("）")));
     SetRunCaption(result);
 }
 
@@ -216,7 +217,7 @@ void uiDlgDataEditor::OnRunButton()
         const int code = WriteOpenDeck();
         if (code != 0) {
             platform::MessageBox(Text("文件保存时出错"));
-            Report(Text("文件保存时出错: %1 (code %2)").arg(m_dataFilePath).arg(code));
+            Report(Text("文件保存时出错: %1，返回代码(%2)").arg(m_dataFilePath).arg(code));
             return;
         }
         platform::MessageBox(Text("文件保存为") + m_dataFilePath + Text("，准备提交运算！"));

@@ -15,6 +15,11 @@ namespace {
 constexpr qint64 kClockSlackMs = 1000;
 constexpr int kVersionQueryMs = 5000;
 
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
 } // namespace
 
 QString FindFlowInFolder(const QString& folder)
@@ -84,24 +89,24 @@ QString FindPrintFile(const QString& deckPath)
 RunVerdict JudgeRun(bool normalExit, int exitCode, const QString& printFile, const QDateTime& started)
 {
     if (!normalExit)
-        return {false, "the simulator did not end normally"};
+        return {false, Text("模拟器没有正常结束")};
     if (exitCode != 0)
-        return {false, QString("the simulator ended with code %1").arg(exitCode)};
+        return {false, Text("模拟器退出，返回代码(%1)").arg(exitCode)};
     if (printFile.isEmpty())
-        return {false, "the run left no print file"};
+        return {false, Text("本次计算没有留下PRT文件")};
     const QFileInfo info(printFile);
     if (info.lastModified() < started.addMSecs(-kClockSlackMs))
-        return {false, "the print file " + printFile + " is older than the run"};
+        return {false, Text("PRT文件 %1 早于本次计算").arg(printFile)};
     QFile file(printFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {false, "the print file " + printFile + " cannot be opened"};
+        return {false, Text("PRT文件 %1 无法打开").arg(printFile)};
     QTextStream in(&file);
     bool inSummary = false;
     int errors = -1;
     static const QRegularExpression errorCount(R"(^\s*Errors\s+(\d+)\s*$)");
     for (QString line; in.readLineInto(&line);) {
         if (line.contains("Error:"))
-            return {false, "the print file " + printFile + " reports: " + line.trimmed()};
+            return {false, Text("PRT文件 %1 报告: %2").arg(printFile, line.trimmed())};
         if (line.startsWith("Error summary:")) {
             inSummary = true;
             continue;
@@ -115,9 +120,9 @@ RunVerdict JudgeRun(bool normalExit, int exitCode, const QString& printFile, con
         }
     }
     if (errors < 0)
-        return {false, "the print file " + printFile + " has no error summary"};
+        return {false, Text("PRT文件 %1 没有错误汇总（Error summary）").arg(printFile)};
     if (errors > 0)
-        return {false, QString("the print file %1 counts %2 errors").arg(printFile).arg(errors)};
+        return {false, Text("PRT文件 %1 记有 %2 个错误").arg(printFile).arg(errors)};
     return {true, {}};
 }
 
@@ -125,5 +130,5 @@ QString ReportStepOf(const QString& line)
 {
     static const QRegularExpression step(R"(report step\s+(\d+(?:/\d+)?))", QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = step.match(line);
-    return match.hasMatch() ? "Report step " + match.captured(1) : QString();
+    return match.hasMatch() ? Text("报告步 ") + match.captured(1) : QString();
 }

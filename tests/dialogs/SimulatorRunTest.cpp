@@ -69,15 +69,17 @@ TEST(SimulatorVerdict, OnlyANormalEndWithACleanFreshPrintFileIsASuccess)
         int exitCode;
         const char* print; // null: no print file
         bool success;
+        const char* reason; // what the verdict says, in part
     };
     const Case cases[] = {
-        {"clean", true, 0, kGoodPrint, true},
-        {"exit code", true, 1, kGoodPrint, false},
-        {"crash", false, 0, kGoodPrint, false},
-        {"no print file", true, 0, nullptr, false},
-        {"empty print file", true, 0, "", false},
-        {"errors counted", true, 0, "Error summary:\nWarnings 1\nErrors            2\n", false},
-        {"error line", true, 0, "Error: Problem with keyword BPR\nError summary:\nErrors            0\n", false},
+        {"clean", true, 0, kGoodPrint, true, ""},
+        {"exit code", true, 1, kGoodPrint, false, "模拟器退出，返回代码(1)"},
+        {"crash", false, 0, kGoodPrint, false, "模拟器没有正常结束"},
+        {"no print file", true, 0, nullptr, false, "本次计算没有留下PRT文件"},
+        {"empty print file", true, 0, "", false, "没有错误汇总（Error summary）"},
+        {"errors counted", true, 0, "Error summary:\nWarnings 1\nErrors            2\n", false, "记有 2 个错误"},
+        {"error line", true, 0, "Error: Problem with keyword BPR\nError summary:\nErrors            0\n", false,
+         "报告: Error: Problem with keyword BPR"},
     };
     for (const Case& c : cases) {
         const fs::path print = folder.Path() / (std::string(c.name) + ".PRT");
@@ -86,11 +88,15 @@ TEST(SimulatorVerdict, OnlyANormalEndWithACleanFreshPrintFileIsASuccess)
         const RunVerdict verdict = JudgeRun(c.normalExit, c.exitCode, c.print ? Q(print) : QString(), started);
         EXPECT_EQ(verdict.success, c.success) << c.name;
         EXPECT_EQ(verdict.reason.isEmpty(), c.success) << c.name;
+        EXPECT_TRUE(verdict.reason.contains(QString::fromUtf8(c.reason)))
+            << c.name << ": " << verdict.reason.toStdString();
     }
     // A print file an earlier run left behind says nothing about this one.
     const fs::path old = folder.Path() / "old.PRT";
     WriteFile(old, kGoodPrint);
-    EXPECT_FALSE(JudgeRun(true, 0, Q(old), started.addSecs(60)).success);
+    const RunVerdict stale = JudgeRun(true, 0, Q(old), started.addSecs(60));
+    EXPECT_FALSE(stale.success);
+    EXPECT_EQ(stale.reason, QString::fromUtf8("PRT文件 ") + Q(old) + QString::fromUtf8(" 早于本次计算"));
 }
 
 TEST(SimulatorVerdict, ThePrintFileIsFoundWhateverItsLetterCaseAndReportStepsAreRead)
@@ -102,8 +108,9 @@ TEST(SimulatorVerdict, ThePrintFileIsFoundWhateverItsLetterCaseAndReportStepsAre
     EXPECT_EQ(FindPrintFile(Q(folder.Path() / "a.b.DATA")), Q(folder.Path() / "a.b.prt"));
     EXPECT_TRUE(FindPrintFile(Q(folder.Path() / "other.DATA")).isEmpty());
 
-    EXPECT_EQ(ReportStepOf("Initializing report step 3/120 at 2015-03-01 (31 DAYS) line 424"), "Report step 3/120");
-    EXPECT_EQ(ReportStepOf("Complete report step 2 (28 DAYS) at 2015-03-01 (31 DAYS)"), "Report step 2");
+    EXPECT_EQ(ReportStepOf("Initializing report step 3/120 at 2015-03-01 (31 DAYS) line 424"),
+              QString::fromUtf8("报告步 3/120"));
+    EXPECT_EQ(ReportStepOf("Complete report step 2 (28 DAYS) at 2015-03-01 (31 DAYS)"), QString::fromUtf8("报告步 2"));
     EXPECT_TRUE(ReportStepOf("Overall Newton Iterations:     327").isEmpty());
 }
 
@@ -171,7 +178,8 @@ TEST_F(SimulatorRunTest, AnEditedSpe1RunsToTheEndAndItsInitHoldsTheEdit)
     WaitForRun();
     const QString prefix = QString::fromUtf8("当前文件 - ") + Q(m_deck) + " - ";
     EXPECT_EQ(m_editor->windowTitle(), prefix + QString::fromUtf8("计算完成！")) << m_reports.mid(m_reports.size() - 5).join("\n").toStdString();
-    EXPECT_FALSE(m_captions.filter(QRegularExpression("正在计算中\\.\\.\\. Report step \\d+")).isEmpty()) << m_captions.join("\n").toStdString();
+    EXPECT_FALSE(m_captions.filter(QRegularExpression("正在计算中\\.\\.\\. 报告步 \\d+")).isEmpty())
+        << m_captions.join("\n").toStdString();
     EXPECT_GT(m_reports.filter(QRegularExpression("report step \\d+/120", QRegularExpression::CaseInsensitiveOption)).size(), 100);
     for (const char* suffix : {".EGRID", ".INIT", ".UNRST", ".SMSPEC", ".UNSMRY", ".PRT"})
         EXPECT_TRUE(fs::exists(m_folder / (std::string("SPE1 CASE") + suffix))) << suffix;
@@ -201,7 +209,8 @@ TEST_F(SimulatorRunTest, ABrokenDeckEndsInAnErrorAndNoDeckOrStreamlineRunStartsN
     EXPECT_EQ(m_editor->windowTitle(), QString::fromUtf8("当前文件 - ") + Q(m_deck) + QString::fromUtf8(" - 计算出错，请检查数据！"));
     // The output pane has flow's own reason and the verdict with the exit code.
     EXPECT_FALSE(m_reports.filter("got 300 elements - expected : 400").isEmpty());
-    EXPECT_TRUE(m_reports.back().endsWith(QString::fromUtf8("计算出错，请检查数据！ (the simulator ended with code 1)"))) << m_reports.back().toStdString();
+    EXPECT_TRUE(m_reports.back().endsWith(QString::fromUtf8("计算出错，请检查数据！（模拟器退出，返回代码(1)）")))
+        << m_reports.back().toStdString();
 
     // The streamline entry and the water-flood run need a simulator this platform lacks.
     m_prompts->Clear();
