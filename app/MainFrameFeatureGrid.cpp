@@ -24,10 +24,10 @@ void CMainFrame::LoadCaseFeatureGrid(int caseId)
     std::vector<std::string> problems;
     if (ReadFeatureGridFile(m_kqGridPath, model->m_featureCells, &problems) < 0) {
         model->m_featureCells.clear();
-        problems.push_back(m_kqGridPath + ": the feature grid file does not open.");
+        problems.push_back(m_kqGridPath + ": 特征网格文件无法打开。");
     }
     if (ReadFeatureConnectionFile(m_kqConnPath, *model->m_reducedGrid, &problems) < 0)
-        problems.push_back(m_kqConnPath + ": no connections read (the file does not open or has no GRIDDEF).");
+        problems.push_back(m_kqConnPath + ": 没有读到连接（文件无法打开或没有 GRIDDEF）。");
     for (const std::string& problem : problems)
         m_wndOutput->AddMessage(QString::fromStdString(problem));
     m_caseKqModels->Remove(caseId);

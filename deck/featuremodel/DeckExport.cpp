@@ -99,9 +99,9 @@ int tlvEclDatafile::ExportDeck(const std::string& path)
         const std::string file = base + extension;
         const int code = write(file);
         if (code == kFmNoSchedule) {
-            ExportNote(m_deckName + " has no SCHEDULE: no schedule file written.");
+            ExportNote(m_deckName + " 没有 SCHEDULE，没有写出 schedule 文件。");
         } else if (code < 0) {
-            ExportNote(file + " could not be written (code " + std::to_string(code) + ").");
+            ExportNote(file + " 写入出错，返回代码(" + std::to_string(code) + ")。");
             return code;
         }
     }
@@ -142,7 +142,7 @@ int tlvEclDatafile::WriteDataDeck(const std::string& path)
             if (props && swatinit)
                 WriteDoubleArrayKeyword("SWATINIT", *swatinit, out);
             else if (props)
-                ExportNote("SWATINIT of " + m_deckName + " has no reduced values; left out.");
+                ExportNote(m_deckName + " 的 SWATINIT 没有KQ网格的值，没有导出。");
         } else if (props && IsDroppedPropsKeyword(k)) {
         } else if (k == "INCLUDE" || k.rfind('@', 0) == 0) {
             // The included keywords stand in the list themselves.
@@ -178,8 +178,7 @@ int tlvEclDatafile::WriteDataDeck(const std::string& path)
                 keyword.WriteDeck(out);
         } else if (skip) {
         } else if (props && IsCellArray(keyword)) {
-            ExportNote(k + " of " + m_deckName + " holds one value per source cell, which the reduced grid cannot "
-                                                 "carry; left out.");
+            ExportNote(m_deckName + " 的 " + k + " 每个原模型网格一个值，KQ网格无法承接，没有导出。");
         } else {
             keyword.WriteDeck(out);
         }

@@ -107,8 +107,8 @@ int ReadFeatureGridFile(const std::string& path, std::vector<st_voronoi_cell>& c
                 break;
             const std::size_t m = values.size() / 2;
             if (!haveCentre || m == 0) {
-                Note(problems, path + ": cell " + std::to_string(cells.size() + 1) +
-                                   (haveCentre ? " has no vertices" : " has no centre") + ", skipped.");
+                Note(problems, path + ": 第" + std::to_string(cells.size() + 1) + "个单元" +
+                                   (haveCentre ? "没有顶点" : "没有中心点") + "，已跳过。");
                 continue;
             }
             std::vector<double> xy;
@@ -168,8 +168,8 @@ int ReadFeatureConnectionFile(const std::string& path, tlvReduGeoGrid& grid, std
         intersects->Set(a, b, connections[k + 4]);
     }
     if (outside > 0)
-        Note(problems, path + ": " + std::to_string(outside) + " connections name a cell outside the " +
-                           std::to_string(n) + " cells, skipped.");
+        Note(problems,
+             path + ": " + std::to_string(outside) + "个连接指向" + std::to_string(n) + "个单元之外的单元，已跳过。");
     grid.m_connections = std::move(list);
     grid.m_trans = std::move(trans);
     grid.m_volume = std::move(volume);

@@ -99,17 +99,16 @@ void tlvEclDatafile::WriteWellSpecs(std::ostream& out, const tlvEclKeyword& wels
         else
             m_exportWellHeads.Add(row[0], {j, i});
         int cell = 1;
-        const std::string where = row[0] + " head (" + std::to_string(i) + "," + std::to_string(j) + ")";
+        const std::string where = "井 " + row[0] + " 的井口(" + std::to_string(i) + "," + std::to_string(j) + ")";
         if (i < 1 || i > nx || j < 1 || j > ny) {
-            ExportNote("Well " + where + " is outside the grid; placed at reduced cell 1.");
+            ExportNote(where + "在网格之外，置于KQ网格1。");
         } else {
             const std::size_t column = std::size_t((j - 1) * nx + i - 1);
             if (map[column] >= 0) {
                 cell = map[column] + 1;
             } else {
                 cell = NearestMappedCell(column);
-                ExportNote("Well " + where + " lies in no Voronoi cell; moved to the nearest reduced cell " +
-                           std::to_string(cell) + ".");
+                ExportNote(where + "不在任何特征单元内，移到最近的KQ网格" + std::to_string(cell) + "。");
             }
         }
         row[2] = std::to_string(cell);
@@ -136,7 +135,7 @@ void tlvEclDatafile::WriteCompletions(std::ostream& out, const tlvEclKeyword& co
         std::vector<tlvCompletionMerge>& merges = *m_exportCompletions.Find(well);
         const tlvWellHead* head = m_wellHeads.Find(well);
         if (!head && (IsDefaulted(row[1]) || IsDefaulted(row[2]))) {
-            ExportNote("Completion of well " + well + " without a WELSPECS head; left out.");
+            ExportNote("井 " + well + " 的射孔没有 WELSPECS 井口，没有导出。");
             continue;
         }
         const long long i = IsDefaulted(row[1]) ? head->m_i : featuremodel::ToInt(row[1]);
@@ -145,8 +144,8 @@ void tlvEclDatafile::WriteCompletions(std::ostream& out, const tlvEclKeyword& co
         const std::string status = row.size() >= 6 ? featuremodel::Unquoted(row[5]) : std::string();
         for (long long k = k1; k <= k2; ++k) {
             if (i < 1 || i > nx || j < 1 || j > ny || k < 1 || k > nz) {
-                ExportNote("Completion of well " + well + " at (" + std::to_string(i) + "," + std::to_string(j) + "," +
-                           std::to_string(k) + ") is outside the grid; left out.");
+                ExportNote("井 " + well + " 在(" + std::to_string(i) + "," + std::to_string(j) + "," +
+                           std::to_string(k) + ")的射孔在网格之外，没有导出。");
                 continue;
             }
             const std::size_t s = std::size_t((k - 1) * nx * ny + (j - 1) * nx + i - 1);
@@ -155,9 +154,9 @@ void tlvEclDatafile::WriteCompletions(std::ostream& out, const tlvEclKeyword& co
                 continue;
             // The simulator shuts a well whose first completion row names an inactive cell.
             if (reducedActnum && (*reducedActnum)[std::size_t(m - 1)] <= 0) {
-                ExportNote("Completion of well " + well + " at (" + std::to_string(i) + "," + std::to_string(j) + "," +
-                           std::to_string(k) + ") lies in reduced cell " + std::to_string(m) +
-                           ", which holds no pore volume; left out.");
+                ExportNote("井 " + well + " 在(" + std::to_string(i) + "," + std::to_string(j) + "," +
+                           std::to_string(k) + ")的射孔位于KQ网格" + std::to_string(m) +
+                           "，该网格没有孔隙体积，没有导出。");
                 continue;
             }
             auto merge = std::find_if(merges.begin(), merges.end(), [m](const auto& e) { return e.m_cell == m; });
@@ -226,7 +225,7 @@ int tlvEclDatafile::WriteScheduleFile(const std::string& path)
             WriteCompletions(out, keyword);
         } else {
             if (NamesSourceCells(keyword, name))
-                ExportNote(name + " names cells of the source grid; copied unchanged.");
+                ExportNote(name + " 引用原模型的网格，原样复制。");
             keyword.WriteDeck(out);
         }
     }

@@ -99,7 +99,8 @@ TEST_F(FeatureGridRoad, ACaseLoadedWithItsFeatureGridKeepsItAndItsMapDrawsAChose
     ASSERT_NE(model->m_reducedGrid->m_connections, nullptr);
     EXPECT_EQ(*model->m_reducedGrid->m_connections, (std::vector<tlvCellPair>{{0, 1}}));
     EXPECT_EQ(model->m_reducedGrid->m_trans->Get(1, 0), 2.5);
-    EXPECT_TRUE(OutputRows().join("\n").contains("cell 3 has no vertices, skipped")) << OutputRows().join("\n").toStdString();
+    EXPECT_TRUE(OutputRows().join("\n").contains(QString::fromUtf8("第3个单元没有顶点，已跳过")))
+        << OutputRows().join("\n").toStdString();
     EXPECT_NE(TreeItem("KQMODEL@" + std::to_string(caseId) + "@1@KQMODEL"), nullptr);
 
     // 加载网格 does nothing on a page that is no grid map.

@@ -290,7 +290,7 @@ TEST_F(FeatureModelRoad, FromADeckToTheReducedModelOnTheAnalysisPage)
     m_prompts->QueuePath(QString::fromStdString(missing));
     exportModel->trigger();
     EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("保存模型文件出错！")});
-    EXPECT_NE(PaneText().find(missing + " could not be written"), std::string::npos) << PaneText();
+    EXPECT_NE(PaneText().find(missing + " 写入出错"), std::string::npos) << PaneText();
 }
 
 TEST_F(FeatureModelRoad, InputTheCommandsCannotUseIsNamedAndNothingBreaks)

@@ -376,7 +376,7 @@ TEST_F(KqResultRoad, DamagedOrMissingFeatureFilesAreNamedAndThePagesStayEmpty)
     });
     const int second = LoadCase(copy.Path() / "SPE9KQ.data");
     ASSERT_GT(second, caseId);
-    EXPECT_TRUE(OutputRows().join("\n").contains("SPE9KQ.kqg: the feature grid file does not open"));
+    EXPECT_TRUE(OutputRows().join("\n").contains(QString::fromUtf8("SPE9KQ.kqg: 特征网格文件无法打开")));
     ASSERT_NE(Frame().m_caseKqModels->Find(second), nullptr);
     EXPECT_TRUE(Frame().m_caseKqModels->Find(second)->m_featureCells.empty());
 }

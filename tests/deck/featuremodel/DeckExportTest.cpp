@@ -250,7 +250,7 @@ TEST(DeckExport, TheMainDeckReplacesTheGridRegionsAndAquifersAndNamesItsIncludes
             << deck;
         const auto& notes = model->m_exportNotes;
         EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::string& note) {
-            return Contains(note, "PRESSURE") && Contains(note, "left out");
+            return Contains(note, "PRESSURE") && Contains(note, "没有导出");
         }));
     }
 }
@@ -322,9 +322,8 @@ TEST(DeckExport, TheScheduleMovesWellHeadsAndMergesCompletionsPerReducedCell)
             all += note + "\n";
         return all;
     }();
-    EXPECT_TRUE(Contains(notes, "Well P4 head (1,2) lies in no Voronoi cell; moved to the nearest reduced cell 7."))
-        << notes;
-    EXPECT_TRUE(Contains(notes, "WELOPEN names cells of the source grid; copied unchanged.")) << notes;
+    EXPECT_TRUE(Contains(notes, "井 P4 的井口(1,2)不在任何特征单元内，移到最近的KQ网格7。")) << notes;
+    EXPECT_TRUE(Contains(notes, "WELOPEN 引用原模型的网格，原样复制。")) << notes;
 }
 
 TEST(FeatureFiles, GridAndConnectionFilesReadBackAsWritten)
@@ -380,7 +379,7 @@ TEST(FeatureFiles, ReadersSkipAndNameWhatTheyCannotUse)
     EXPECT_EQ(*grid.m_connections, (std::vector<tlvCellPair>{{0, 1}}));
     EXPECT_EQ(grid.m_trans->Get(0, 1), 2.5);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_TRUE(Contains(problems[0], "1 connections name a cell outside the 2 cells")) << problems[0];
+    EXPECT_TRUE(Contains(problems[0], "1个连接指向2个单元之外的单元")) << problems[0];
 
     problems.clear();
     decktest::WriteFile(folder.Path() / "bad.kqg", "GRIDDEF\n 3 /\nCELL\n 5 5 /\n/\nCELL\n 1 /\n 0 0 1 0 1 1 /\n"
@@ -408,7 +407,7 @@ TEST(DeckExport, AnExportThatCannotBeMadeSaysSoAndWritesNothingAsDone)
     const std::filesystem::path missing = folder.Path() / "no such folder" / "a.data";
     EXPECT_EQ(model->ExportDeck(missing.string()), -1);
     ASSERT_FALSE(model->m_exportNotes.empty());
-    EXPECT_TRUE(Contains(model->m_exportNotes.back(), missing.string() + " could not be written"));
+    EXPECT_TRUE(Contains(model->m_exportNotes.back(), missing.string() + " 写入出错"));
 
     // A dot in a folder name is no extension; a name without one gets the extensions added.
     const std::filesystem::path dotted = folder.Path() / "v1.2" / "case";
