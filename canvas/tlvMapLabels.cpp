@@ -7,17 +7,11 @@
 
 namespace talven::canvas {
 
-namespace {
-
-// Room between a text and the edge of its plate.
-constexpr int kPlatePad = 2;
-
-} // namespace
-
 void tlvMapLabels::Begin(const Box& bounds)
 {
     m_bounds = bounds;
     m_requests.clear();
+    m_places.clear();
     m_markers.clear();
     m_placed.clear();
     m_leftOut = 0;
@@ -40,13 +34,24 @@ void tlvMapLabels::BucketRange(const Box& box, int& firstColumn, int& lastColumn
 void tlvMapLabels::AddBeside(const std::string& text, const tlvFontStyle& font, int x, int y, int gap, int priority)
 {
     if (!text.empty())
-        m_requests.push_back({text, &font, x, y, gap, priority, false});
+        m_requests.push_back({text, &font, x, y, gap, priority, 0, 0, false, false});
 }
 
 void tlvMapLabels::AddCentred(const std::string& text, const tlvFontStyle& font, int x, int y, int priority)
 {
-    if (!text.empty())
-        m_requests.push_back({text, &font, x, y, 0, priority, true});
+    if (text.empty())
+        return;
+    m_requests.push_back({text, &font, x, y, 0, priority, m_places.size(), 1, true, false});
+    m_places.push_back({x, y});
+}
+
+void tlvMapLabels::AddAlong(const std::string& text, const tlvFontStyle& font, std::span<const tlvScreenPoint> places,
+                            int priority)
+{
+    if (text.empty())
+        return;
+    m_requests.push_back({text, &font, 0, 0, 0, priority, m_places.size(), places.size(), true, true});
+    m_places.insert(m_places.end(), places.begin(), places.end());
 }
 
 void tlvMapLabels::AddMarker(int x, int y, int radius)
@@ -90,14 +95,18 @@ void tlvMapLabels::Draw(tlvCanvasRenderer& renderer)
         const tlvScreenPoint beside[] = {{x - w / 2, y - g - h}, {x - w / 2, y + g}, {x + g, y - h / 2},
                                          {x - g - w, y - h / 2}, {x + g, y - g - h}, {x - g - w, y - g - h},
                                          {x + g, y + g},         {x - g - w, y + g}};
-        const tlvScreenPoint centre[] = {{x - w / 2, y - h / 2}};
-        const std::span<const tlvScreenPoint> corners =
-            request.centred ? std::span<const tlvScreenPoint>(centre) : std::span<const tlvScreenPoint>(beside);
+        const std::span<const tlvScreenPoint> places =
+            request.centred ? std::span<const tlvScreenPoint>(m_places).subspan(request.firstPlace, request.placeCount)
+                            : std::span<const tlvScreenPoint>(beside);
+        // A centred label's box is centred on its place; a label beside its point starts there.
+        const int dx = request.centred ? -w / 2 : 0, dy = request.centred ? -h / 2 : 0;
         const Box* chosen = nullptr;
         Box box;
         for (bool strict : {true, false}) {
-            for (const tlvScreenPoint& corner : corners) {
-                box = {corner.x, corner.y, corner.x + w, corner.y + h};
+            if (!strict && request.strictOnly)
+                break;
+            for (const tlvScreenPoint& place : places) {
+                box = {place.x + dx, place.y + dy, place.x + dx + w, place.y + dy + h};
                 if (Free(box, strict)) {
                     chosen = &box;
                     break;

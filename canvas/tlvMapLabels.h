@@ -1,23 +1,23 @@
 #pragma once
 
+#include "canvas/render/tlvCanvasRenderer.h"
 #include "canvas/tlvFontStyle.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace talven::canvas {
 
-class tlvCanvasRenderer;
-
 // The texts set on a map: well names, point labels, cell and connection values. The plot
 // objects of a viewport hand them in while they draw; once every object is drawn the viewport
 // sets them above all of them, each on a light plate so that it reads on any cell colour. A
-// label tries the sides of its anchor in turn and takes the first whose box overlaps no label
-// set before it (and, if one can, no marker and nothing outside the map); when every side is
-// taken it is left out. Lower priorities are set first, so a well name is never pushed out by
-// a cell value.
+// label tries the sides of its anchor (or the places along its line) in turn and takes the
+// first whose box overlaps no label set before it (and, if one can, no marker and nothing
+// outside the map); when every place is taken it is left out. Lower priorities are set first,
+// so a well name is never pushed out by a contour label or a cell value.
 class tlvMapLabels {
 public:
     struct Box {
@@ -32,9 +32,11 @@ public:
         Box box;
         std::uint32_t colour = 0;
     };
-    enum Priority { WELL_NAME = 0, OFF_SLICE_WELL_NAME = 1, POINT_LABEL = 2, VALUE = 3 };
+    enum Priority { WELL_NAME = 0, OFF_SLICE_WELL_NAME = 1, POINT_LABEL = 2, CONTOUR_LABEL = 3, VALUE = 4 };
     // The plate's colour (packed 0xAABBGGRR): white, a tenth transparent.
     static constexpr std::uint32_t kPlateColour = 0xe6ffffff;
+    // Room between a text and the edge of its plate.
+    static constexpr int kPlatePad = 2;
 
     // Forgets every label and marker; bounds is the map's box, which labels keep inside if they can.
     void Begin(const Box& bounds);
@@ -44,6 +46,11 @@ public:
     void AddBeside(const std::string& text, const tlvFontStyle& font, int x, int y, int gap, int priority);
     // A label centred on (x, y) or not at all.
     void AddCentred(const std::string& text, const tlvFontStyle& font, int x, int y, int priority);
+    // A label centred on the first of the places that is free, with no marker under it and
+    // inside the map, or not at all: a line's label has other places along it to go to, so it
+    // never covers a well.
+    void AddAlong(const std::string& text, const tlvFontStyle& font, std::span<const tlvScreenPoint> places,
+                  int priority);
     // A marker that labels avoid where they have another side free.
     void AddMarker(int x, int y, int radius);
     // Places and draws every label handed in since Begin.
@@ -59,7 +66,10 @@ private:
         std::string text;
         const tlvFontStyle* font = nullptr;
         int x = 0, y = 0, gap = 0, priority = 0;
+        // A centred label's places: a range of m_places.
+        std::size_t firstPlace = 0, placeCount = 0;
         bool centred = false;
+        bool strictOnly = false;
     };
     bool Free(const Box& box, bool strict) const;
     // The buckets of kBucket x kBucket pixels that a box touches, as column and row ranges
@@ -75,6 +85,7 @@ private:
 
     Box m_bounds;
     std::vector<Request> m_requests;
+    std::vector<tlvScreenPoint> m_places;
     std::vector<Box> m_markers;
     std::vector<Placed> m_placed;
     int m_bucketColumns = 1, m_bucketRows = 1;

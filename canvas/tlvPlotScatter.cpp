@@ -1,6 +1,7 @@
 #include "canvas/tlvPlotScatter.h"
 
 #include "canvas/render/tlvCanvasRenderer.h"
+#include "canvas/tlvMapLabels.h"
 #include "canvas/tlvShapePolygon.h"
 #include "geometry/cellVolumeAndHull.h"
 #include "geometry/tlvGContour.h"
@@ -24,6 +25,23 @@ std::string FormatValue(const char* format, double value)
     return text;
 }
 
+// Whether (x, y) lies inside the polygon, by the crossings of a ray to its right.
+bool Inside(const tlvScreenPolygon& polygon, int x, int y)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const tlvScreenPoint& a = polygon[i];
+        const tlvScreenPoint& b = polygon[j];
+        if ((a.y > y) != (b.y > y) && x < a.x + double(b.x - a.x) * (y - a.y) / double(b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Places along a line for its label: its label point first, then points stepping out from it
+// both ways, so that a label crowded out at the middle can still sit on its line.
+constexpr int kPlacesPerSide = 4;
+
 } // namespace
 
 tlvPlotScatter::tlvPlotScatter(std::int64_t id) : tlvPlotLineEx(id), m_contour(std::make_shared<geometry::tlvGContour>())
@@ -31,6 +49,8 @@ tlvPlotScatter::tlvPlotScatter(std::int64_t id) : tlvPlotLineEx(id), m_contour(s
     m_plotKind = KIND_SCATTER;
     m_contourLabelFont.m_fontSize = 6;
     m_contourLabelFont.UpdateLogicalFont();
+    m_valueFont.m_color = 0xff0000u;
+    m_valueFont.UpdateLogicalFont();
 }
 
 tlvPlotScatter::~tlvPlotScatter() = default;
@@ -307,9 +327,16 @@ void tlvPlotScatter::DrawContours(tlvCanvasRenderer& renderer)
     renderer.SelectCurrent(tlvCanvasRenderer::SELECT_PEN);
     renderer.DrawRect(boxLeft - 2, boxBottom - 2, boxRight, boxTop, false);
 
-    if (m_showContourLabels) {
-        renderer.SetFont(m_contourLabelFont);
-        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    if (m_showContourLabels)
+        DrawContourLabels(renderer);
+}
+
+void tlvPlotScatter::DrawContourLabels(tlvCanvasRenderer& renderer)
+{
+    renderer.SetFont(m_contourLabelFont);
+    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    tlvMapLabels* labels = GatheringMapLabels();
+    if (!labels) {
         for (const geometry::tlvGContourLine& line : m_contour->GetLines()) {
             if (line.GetLabelIndex() >= line.GetPointCount())
                 continue;
@@ -317,6 +344,46 @@ void tlvPlotScatter::DrawContours(tlvCanvasRenderer& renderer)
             renderer.DrawTextRotated(ToScreenX(at.first), ToScreenY(at.second), FormatValue("%.4f", line.GetLevel()),
                                      line.GetLabelAngle(), 1, 4);
         }
+        return;
+    }
+    // Set upright on the map's plates: a label's whole plate stays inside the clip outline,
+    // where the surface is drawn, or the label takes another place along its line.
+    std::vector<tlvScreenPolygon> clip;
+    if (m_clipToRegion)
+        for (std::size_t i = 0; i < m_region->Size(); ++i)
+            if (const tlvShapePolygon* polygon = m_region->At(i); polygon && polygon->m_vertices.size() >= 3) {
+                clip.emplace_back();
+                for (const auto& v : polygon->m_vertices)
+                    clip.back().push_back({ToScreenX(v.x), ToScreenY(v.y)});
+            }
+    const auto clipped = [&clip](int x, int y) {
+        return !clip.empty() && std::none_of(clip.begin(), clip.end(),
+                                             [x, y](const tlvScreenPolygon& polygon) { return Inside(polygon, x, y); });
+    };
+    std::vector<tlvScreenPoint> places;
+    for (const geometry::tlvGContourLine& line : m_contour->GetLines()) {
+        const int count = line.GetPointCount();
+        if (line.GetLabelIndex() >= count)
+            continue;
+        const std::string text = FormatValue("%.4f", line.GetLevel());
+        int w = 0, h = 0;
+        renderer.MeasureText(text, w, h);
+        const int halfW = w / 2 + tlvMapLabels::kPlatePad, halfH = h / 2 + tlvMapLabels::kPlatePad;
+        const int step = std::max(1, count / (2 * kPlacesPerSide + 1));
+        places.clear();
+        for (int k = 0; k <= 2 * kPlacesPerSide; ++k) {
+            // 0, +1, -1, +2, -2, ... steps from the label point.
+            const int index = line.GetLabelIndex() + (k % 2 ? 1 : -1) * ((k + 1) / 2) * step;
+            if (index < 0 || index >= count)
+                continue;
+            const auto& at = line.GetPoints()[std::size_t(index)];
+            const int x = ToScreenX(at.first), y = ToScreenY(at.second);
+            if (clipped(x - halfW, y - halfH) || clipped(x + halfW, y - halfH) || clipped(x - halfW, y + halfH) ||
+                clipped(x + halfW, y + halfH))
+                continue;
+            places.push_back({x, y});
+        }
+        labels->AddAlong(text, m_contourLabelFont, places, tlvMapLabels::CONTOUR_LABEL);
     }
 }
 
@@ -328,11 +395,6 @@ void tlvPlotScatter::Draw(tlvCanvasRenderer& renderer)
         return;
     DrawRegion(renderer, false);
     renderer.SetBkMode(1);
-    tlvFontStyle font;
-    font.m_color = 0xff0000u;
-    font.UpdateLogicalFont();
-    renderer.SetFont(font);
-    renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
     renderer.SetPenWidth(1);
 
     std::vector<std::uint32_t> gradient;
@@ -345,16 +407,31 @@ void tlvPlotScatter::Draw(tlvCanvasRenderer& renderer)
     if (!m_contour->GetLines().empty() && m_contourLineStyle.m_visible)
         DrawContours(renderer);
 
+    tlvMapLabels* labels = GatheringMapLabels();
+    if (m_showSampleValues || m_showNodeValues) {
+        renderer.SetFont(m_valueFont);
+        renderer.SelectCurrent(tlvCanvasRenderer::SELECT_FONT);
+    }
     if (m_showSampleValues) {
         const std::size_t samples = SampleCount();
-        for (std::size_t s = 0; s < samples; ++s)
-            renderer.DrawTextAligned(ToScreenX(m_xData[s]), ToScreenY(m_yData[s]), FormatValue("%.4f", m_sampleValues[s]),
-                                     1, 3);
+        for (std::size_t s = 0; s < samples; ++s) {
+            const int x = ToScreenX(m_xData[s]), y = ToScreenY(m_yData[s]);
+            const std::string text = FormatValue("%.4f", m_sampleValues[s]);
+            if (labels)
+                labels->AddBeside(text, m_valueFont, x, y, 0, tlvMapLabels::VALUE);
+            else
+                renderer.DrawTextAligned(x, y, text, 1, 3);
+        }
     }
     if (m_showNodeValues) {
-        for (std::size_t k = 0; k < nodes; ++k)
-            renderer.DrawTextAligned(ToScreenX(m_nodeX[k]), ToScreenY(m_nodeY[k]), FormatValue("%.2f", m_nodeValues[k]), 0,
-                                     3);
+        for (std::size_t k = 0; k < nodes; ++k) {
+            const int x = ToScreenX(m_nodeX[k]), y = ToScreenY(m_nodeY[k]);
+            const std::string text = FormatValue("%.2f", m_nodeValues[k]);
+            if (labels)
+                labels->AddCentred(text, m_valueFont, x, y, tlvMapLabels::VALUE);
+            else
+                renderer.DrawTextAligned(x, y, text, 0, 3);
+        }
     }
     DrawRegion(renderer, true);
 }

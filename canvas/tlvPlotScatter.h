@@ -75,7 +75,12 @@ private:
     std::uint32_t TableColor(double value) const;
     void DrawCells(tlvCanvasRenderer& renderer);
     void DrawContours(tlvCanvasRenderer& renderer);
+    // The level of each contour line, set with the map's labels while a viewport draws.
+    void DrawContourLabels(tlvCanvasRenderer& renderer);
     void FloodFillIfDifferent(tlvCanvasRenderer& renderer, int x, int y, std::uint32_t colour);
+
+    // The font of the sample and node values; the map's labels hold it until they are set.
+    tlvFontStyle m_valueFont;
 };
 
 } // namespace talven::canvas

@@ -9,22 +9,24 @@
 #include "canvas/tlvPlotScatter.h"
 #include "canvas/tlvViewport.h"
 #include "deck/featuremodel/FeaturePoints.h"
+#include "deck/featuremodel/tlvEclDatafile.h"
 #include "deck/tlvDeckText.h"
 #include "deck/tlvEclDataFileReaderMFC.h"
 #include "deck/tlvEclKeywordFile.h"
 #include "deck/tlvXMLEclDataset.h"
-#include "pages/CpondixView.h"
-#include "results/ResultsApi.h"
-#include "results/tlvResModelManager.h"
-#include "tests/support/FlowRunner.h"
-#include "deck/featuremodel/tlvEclDatafile.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonComboBox.h"
 #include "pages/CpondixDoc.h"
+#include "pages/CpondixView.h"
+#include "results/ResultsApi.h"
+#include "results/tlvResModelManager.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/support/FlowRunner.h"
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <algorithm>
 #include <filesystem>
@@ -214,7 +216,14 @@ TEST_F(FeatureGridRoad, ResultPagesOfTheExportedSpe9RunShowItsFeatureCellsAndCon
             EXPECT_EQ(*low, *high) << "SPE9's PORO is one value per layer: a flat surface, not rounding noise";
         else
             EXPECT_LT(*low, *high) << key;
-        SavePage(std::string("feature-model-result-") + file + ".png");
+        const std::string picture = std::string("feature-model-result-") + file + ".png";
+        SavePage(picture);
+        // The well names and the contour levels read on the surface and never overprint.
+        const pagetest::LabelReading reading =
+            pagetest::ReadMapLabels(*page->m_canvas.GetViewport(0),
+                                    QImage(QString(PONDIX_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(picture)));
+        EXPECT_EQ(reading.overlappingPairs, 0) << key;
+        EXPECT_GE(reading.worstContrast, 4.5) << key << ": " << reading.worstLabel;
     }
 
     // CONNTRANS: one link per in-layer pair of the shown layer whose cells are active; the next

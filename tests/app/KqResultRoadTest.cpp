@@ -12,6 +12,7 @@
 #include "canvas/tlvPlotGrid2D.h"
 #include "canvas/tlvPlotScatter.h"
 #include "canvas/tlvPlotShapeContainer.h"
+#include "canvas/tlvPlotWellTrack.h"
 #include "canvas/tlvShapePolygon.h"
 #include "canvas/tlvViewport.h"
 #include "deck/featuremodel/FeaturePoints.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 using talven::canvas::tlvPlotLine;
 using talven::canvas::tlvPlotLineEx;
@@ -228,7 +230,8 @@ TEST_F(KqResultRoad, TheRunLoadsWithItsFeatureGridAndItsResultPagesFollowLayersA
     EXPECT_FALSE(links->m_pairLabelStyle.m_visible) << "a value on every link would cover the map";
     SavePicture(Frame(), "feature-model-result-conntrans.png");
     {
-        // Every well named on its plate, none over another; both colour bars outside the model.
+        // Every well named and the pressure contours' levels set among them, each on its plate,
+        // none over another or over a well; both colour bars outside the model.
         const QImage image(QString(PONDIX_TEST_OUTPUT_DIR) + "/feature-model-result-conntrans.png");
         const auto& viewport = *page->m_canvas.GetViewport(0);
         const pagetest::LabelReading reading = pagetest::ReadMapLabels(viewport, image);
@@ -236,7 +239,31 @@ TEST_F(KqResultRoad, TheRunLoadsWithItsFeatureGridAndItsResultPagesFollowLayersA
         EXPECT_GE(reading.worstContrast, 4.5) << reading.worstLabel;
         const auto* wells = PageLayer<talven::canvas::tlvPlotShapeContainer>("welltrack");
         ASSERT_GT(wells->GetShapeCount(), 0u);
-        EXPECT_EQ(viewport.m_mapLabels.GetPlaced().size(), wells->GetShapeCount());
+        std::vector<talven::canvas::tlvMapLabels::Box> markers;
+        std::set<std::string> wellNames;
+        for (std::size_t w = 0; w < wells->GetShapeCount(); ++w) {
+            const auto* track = dynamic_cast<const talven::canvas::tlvPlotWellTrack*>(wells->GetShape(w));
+            ASSERT_NE(track, nullptr);
+            wellNames.insert(track->m_name);
+            for (const auto& point : track->m_points) {
+                const int x = wells->ToScreenX(point.x), y = wells->ToScreenY(point.y), r = track->m_markerRadius;
+                markers.push_back({x - r, y - r, x + r, y + r});
+            }
+        }
+        std::size_t named = 0, levels = 0;
+        for (const auto& label : viewport.m_mapLabels.GetPlaced()) {
+            if (wellNames.count(label.text)) {
+                ++named;
+                continue;
+            }
+            ++levels;
+            for (const auto& marker : markers)
+                EXPECT_FALSE(label.box.Overlaps(marker)) << label.text << " hides a well";
+        }
+        EXPECT_EQ(named, wells->GetShapeCount());
+        EXPECT_GT(levels, 0u);
+        // A level is labelled or counted as left out, never drawn over another label.
+        EXPECT_EQ(levels + viewport.m_mapLabels.GetLeftOutCount(), kriged->GetContour().GetLines().size());
         EXPECT_GE(kriged->m_legendBox.m_top, viewport.m_top + viewport.m_height);
         EXPECT_GE(links->m_legendBox.m_left, viewport.m_left + viewport.m_width);
     }

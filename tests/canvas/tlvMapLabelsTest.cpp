@@ -104,3 +104,28 @@ TEST(MapLabels, WellNamesOfAViewportAreSetAfterEveryLayerAndOnlyWhileItDraws)
     EXPECT_EQ(alone.Calls("DrawTextAligned").size(), 2u);
     EXPECT_EQ(alone.Calls("DrawPolygon").size(), 0u);
 }
+
+TEST(MapLabels, ALabelAlongALineTakesItsFirstFreePlaceAndNeverCoversAMarker)
+{
+    tlvRecordingRenderer renderer = MakeRenderer();
+    tlvFontStyle font;
+    tlvMapLabels labels;
+    labels.Begin({0, 0, 400, 300});
+    labels.AddBeside("AA", font, 100, 100, 5, tlvMapLabels::WELL_NAME);
+    labels.AddMarker(200, 100, 5);
+    // "1.5" (34 x 16): its first place is on AA's name, its second on a marker, its third free.
+    const tlvScreenPoint places[] = {{100, 85}, {205, 100}, {300, 100}};
+    labels.AddAlong("1.5", font, places, tlvMapLabels::CONTOUR_LABEL);
+    // A line whose every place is taken, or that has none inside the outline, is left out.
+    const tlvScreenPoint taken[] = {{100, 85}, {200, 100}, {5, 100}};
+    labels.AddAlong("2.5", font, taken, tlvMapLabels::CONTOUR_LABEL);
+    labels.AddAlong("3.5", font, {}, tlvMapLabels::CONTOUR_LABEL);
+    labels.Draw(renderer);
+
+    const auto& placed = labels.GetPlaced();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[1].text, "1.5");
+    EXPECT_EQ(placed[1].box.left, 283);
+    EXPECT_EQ(placed[1].box.top, 92);
+    EXPECT_EQ(labels.GetLeftOutCount(), 2u);
+}

@@ -1,4 +1,5 @@
 #include "canvas/tlvPlotScatter.h"
+#include "canvas/tlvMapLabels.h"
 #include "canvas/tlvShapePolygon.h"
 #include "canvas/tlvViewport.h"
 #include "geometry/tlvGContour.h"
@@ -268,6 +269,41 @@ TEST_F(ScatterTest, VisibleContoursAreFramedBandFilledAndLabelled)
     const auto labels = renderer.Calls("DrawTextRotated");
     ASSERT_EQ(labels.size(), m_plot->GetContour().GetLines().size());
     EXPECT_EQ(labels[0].text, "4.0000");
+}
+
+TEST_F(ScatterTest, InAViewportTheContourLevelsAreSetOnPlatesInsideTheOutline)
+{
+    SetBox(0, 300, 400, 0, 9, 9);
+    m_plot->m_nodeValues.assign(81, 0.0);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            m_plot->m_nodeValues[std::size_t(r * 9 + c)] = c;
+    m_plot->m_levelCount = 4;
+    m_plot->SetColorNodeCount(5);
+    m_plot->ComputeContours();
+    m_plot->m_contourLineStyle.m_visible = true;
+    m_plot->m_showContourLabels = true;
+    // Levels 2.67, 5.33 and 8 run down x = 133, 267 and 400; an outline over the left half
+    // leaves the last two no place inside it.
+    SetSamples({10, 210, 210, 10}, {10, 10, 290, 290}, {0, 0, 0, 0});
+    m_plot->BuildSampleOutline();
+    m_plot->m_clipToRegion = true;
+    ASSERT_EQ(m_plot->GetContour().GetLines().size(), 3u);
+
+    tlvRecordingRenderer renderer;
+    renderer.m_charWidth = 6;
+    renderer.m_textHeight = 8;
+    m_viewport.Draw(renderer);
+    for (const auto& call : renderer.Calls("DrawTextRotated"))
+        EXPECT_TRUE(call.text != "2.6667" && call.text != "5.3333")
+            << call.text << " drawn along its line, off the plates";
+    const tlvMapLabels& labels = m_viewport.m_mapLabels;
+    ASSERT_EQ(labels.GetPlaced().size(), 1u);
+    EXPECT_EQ(labels.GetPlaced()[0].text, "2.6667");
+    EXPECT_EQ(labels.GetLeftOutCount(), 2u);
+    const auto& box = labels.GetPlaced()[0].box;
+    EXPECT_LT(box.left, 133);
+    EXPECT_GT(box.right, 133) << "on its line";
 }
 
 TEST_F(ScatterTest, ClippedToTheOutlineTheDrawIsWrappedInTheRegionClip)
