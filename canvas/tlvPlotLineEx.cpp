@@ -379,9 +379,10 @@ void tlvPlotLineEx::DrawHorizontalBar(tlvCanvasRenderer& renderer, int barLeft, 
     const std::vector<std::string>& labels = m_colorTable.m_labels;
     const int c = static_cast<int>(labels.size());
     const int step = c > 1 ? barLength / (c - 1) : 0;
-    // The end labels always show; a label between them that would run into the one before it or
-    // into the last is left out, so a short bar prints fewer numbers instead of running them
-    // together.
+    // The end labels show; a label between them that would run into the one before it or into
+    // the last is left out, so a short bar prints fewer numbers instead of running them together.
+    // A label that repeats the one drawn before it is left out too: a bar of one value prints it
+    // once.
     constexpr int kLabelGap = 6;
     int width = 0, height = 0;
     int lastLeft = barLeft + barLength;
@@ -390,16 +391,19 @@ void tlvPlotLineEx::DrawHorizontalBar(tlvCanvasRenderer& renderer, int barLeft, 
         lastLeft -= width;
     }
     int drawnRight = barLeft - kLabelGap;
+    const std::string* drawn = nullptr;
     for (int j = 0; j + 1 < c; ++j) {
         renderer.MeasureText(labels[j], width, height);
         const int x = barLeft + j * step;
         const int left = j == 0 ? x : x - width / 2;
-        if (j > 0 && (left < drawnRight + kLabelGap || left + width > lastLeft - kLabelGap))
+        if (j > 0 && (left < drawnRight + kLabelGap || left + width > lastLeft - kLabelGap ||
+                      labels[j] == *drawn || labels[j] == labels.back()))
             continue;
         renderer.DrawTextAligned(x, barTop + 25, labels[j], j == 0 ? 0 : 1, 3);
         drawnRight = left + width;
+        drawn = &labels[j];
     }
-    if (c > 0)
+    if (c > 0 && (drawn == nullptr || *drawn != labels.back()))
         renderer.DrawTextAligned(barLeft + barLength, barTop + 25, labels.back(), 2, 3);
 
     SetPen(renderer, kBlack, 1);
@@ -490,6 +494,7 @@ void tlvPlotLineEx::DrawVerticalBar(tlvCanvasRenderer& renderer)
     const int c = static_cast<int>(labels.size());
     const int step = c > 1 ? barHeight / (c - 1) : 0;
     const std::vector<double>& keys = m_colorTable.m_keyValues;
+    const std::string* drawn = nullptr;
     for (int j = 0; j < c; ++j) {
         // Bottom label on the minimum, top label on the maximum, the others between (or each
         // at the height of its key value).
@@ -497,7 +502,9 @@ void tlvPlotLineEx::DrawVerticalBar(tlvCanvasRenderer& renderer)
         int y = j == 0 ? top + barHeight : j == c - 1 ? top : top + barHeight - j * step;
         if (m_colorTable.m_labelsAtKeyValues && j < static_cast<int>(keys.size()) && maximum != minimum)
             y = top + barHeight - static_cast<int>((keys[j] - minimum) * barHeight / (maximum - minimum));
-        renderer.DrawTextAligned(left + barWidth + 5, y, labels[j], 0, vertical);
+        if (drawn == nullptr || labels[j] != *drawn)
+            renderer.DrawTextAligned(left + barWidth + 5, y, labels[j], 0, vertical);
+        drawn = &labels[j];
         Line(renderer, left, y, left + barWidth + 5, y);
     }
     renderer.SetFillColor(kBlack, false);
