@@ -396,8 +396,8 @@ void tlvPlotLineEx::DrawHorizontalBar(tlvCanvasRenderer& renderer, int barLeft, 
         renderer.MeasureText(labels[j], width, height);
         const int x = barLeft + j * step;
         const int left = j == 0 ? x : x - width / 2;
-        if (j > 0 && (left < drawnRight + kLabelGap || left + width > lastLeft - kLabelGap ||
-                      labels[j] == *drawn || labels[j] == labels.back()))
+        if (j > 0 && (left < drawnRight + kLabelGap || left + width > lastLeft - kLabelGap || labels[j] == *drawn ||
+                      labels[j] == labels.back()))
             continue;
         renderer.DrawTextAligned(x, barTop + 25, labels[j], j == 0 ? 0 : 1, 3);
         drawnRight = left + width;
