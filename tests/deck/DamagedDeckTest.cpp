@@ -1,6 +1,7 @@
 // Damaged decks read in a child process whose peak memory is measured: the reader takes no more
 // than its text calls for, reports what it refused and never lets an exception out.
 #include "DeckTestSupport.h"
+#include "tests/support/ChildProcess.h"
 
 #include "deck/tlvEclDataWriter.h"
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -46,16 +46,6 @@ struct DamagedDeck {
     std::uintmax_t sparseInclude = 0;
 };
 
-long ResidentKilobytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return 0;
-}
-
 struct ChildRead {
     bool exited = false;
     int result = 0;
@@ -69,30 +59,25 @@ struct ChildRead {
 ChildRead ReadInChild(const std::filesystem::path& path, std::size_t memoryLimit = 0)
 {
     const tlvEclKeywordFile& book = decktest::Book();
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
+    std::string report;
+    const testsupport::ChildOutput output = testsupport::RunInChild([&]() -> std::string_view {
         // The report's room is taken before the limit, and filled after the deck is freed.
-        std::string report;
         report.reserve(1 << 16);
         int result = 0;
         std::vector<tlvDeckProblem> problems;
         problems.reserve(64);
-        const long before = ResidentKilobytes("VmRSS:");
+        const long before = testsupport::StatusKilobytes("VmRSS:");
         long growth = 0;
         try {
             auto deck = std::make_unique<tlvEclKeywordFile>();
             tlvEclDataFileReaderMFC reader;
             if (memoryLimit > 0) {
-                const rlimit limit{ResidentKilobytes("VmSize:") * 1024 + memoryLimit, RLIM_INFINITY};
+                const rlimit limit{testsupport::StatusKilobytes("VmSize:") * 1024 + memoryLimit, RLIM_INFINITY};
                 if (setrlimit(RLIMIT_AS, &limit) != 0)
                     _exit(5);
             }
             result = reader.ReadDeck(path.wstring(), *deck, book);
-            growth = ResidentKilobytes("VmHWM:") - before;
+            growth = testsupport::StatusKilobytes("VmHWM:") - before;
             deck.reset();
             for (std::size_t i = 0; i < reader.GetProblems().size() && i < problems.capacity(); ++i)
                 problems.push_back(reader.GetProblems()[i]);
@@ -103,20 +88,11 @@ ChildRead ReadInChild(const std::filesystem::path& path, std::size_t memoryLimit
         for (const tlvDeckProblem& problem : problems)
             report += std::to_string(problem.m_code) + " " + std::to_string(problem.m_line) + " " +
                       std::filesystem::path(problem.m_file).filename().string() + "\n";
-        const ssize_t size = static_cast<ssize_t>(report.size());
-        _exit(write(channel[1], report.data(), report.size()) == size ? 0 : 4);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n = 0; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+        return report;
+    });
     ChildRead read;
-    std::istringstream lines(report);
-    read.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0 && lines >> read.result >> read.growthKilobytes;
+    std::istringstream lines(output.bytes);
+    read.exited = output.exitedCleanly && lines >> read.result >> read.growthKilobytes;
     for (Problem problem; lines >> problem.code >> problem.line >> problem.file;)
         read.problems.push_back(problem);
     return read;

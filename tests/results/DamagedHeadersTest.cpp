@@ -6,6 +6,7 @@
 #include "results/ResultsApi.h"
 #include "results/tlvReservoirModel.h"
 #include "tests/results/DamagedFiles.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SharedData.h"
 #include "tests/support/TempDir.h"
 
@@ -15,8 +16,6 @@
 #include <fstream>
 #include <iostream>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace damaged;
@@ -111,16 +110,6 @@ std::string Damaged(const std::string& bytes, const HeaderItem& h)
     return bytes;
 }
 
-long StatusKilobytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::strlen(field)));
-    return 0;
-}
-
 double CpuSeconds()
 {
     rusage usage{};
@@ -140,10 +129,10 @@ OpenFigures Measure(Open open)
 {
     // The peak is reset to the present size, so that each open is measured from where it starts.
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = StatusKilobytes("VmRSS:");
+    const long before = testsupport::StatusKilobytes("VmRSS:");
     const double start = CpuSeconds();
     open();
-    return {CpuSeconds() - start, StatusKilobytes("VmHWM:") - before};
+    return {CpuSeconds() - start, testsupport::StatusKilobytes("VmHWM:") - before};
 }
 
 struct ChildVerdict {
@@ -175,23 +164,18 @@ protected:
     // Both opens and the comparison in a child, whose failures are told on its own output.
     ChildVerdict OpenInChild(const std::string& damagedBytes)
     {
-        int channel[2];
-        if (pipe(channel) != 0)
-            return {};
-        const pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
+        ChildVerdict verdict;
+        const testsupport::ChildOutput output = testsupport::RunInChild([&] {
             // A reader that spins or eats memory ends here instead of taking the machine.
             const rlimit cpu{120, 120};
             setrlimit(RLIMIT_CPU, &cpu);
-            ChildVerdict verdict;
             verdict.exited = 1;
             std::unique_ptr<tlvReservoirModel> sound, model;
             std::vector<std::string> soundReport, report;
             int soundCode = -1, code = -1;
             verdict.sound = Measure([&] { soundCode = Open(sound, soundReport); });
             if (!kSanitized) {
-                const rlim_t cap = rlim_t(StatusKilobytes("VmSize:") + 2 * 1024 * 1024) * 1024;
+                const rlim_t cap = rlim_t(testsupport::StatusKilobytes("VmSize:") + 2 * 1024 * 1024) * 1024;
                 const rlimit memory{cap, cap};
                 setrlimit(RLIMIT_AS, &memory);
             }
@@ -204,16 +188,11 @@ protected:
             if (soundCode == 0)
                 Compare(*sound, code, model.get(), report);
             verdict.failed = testing::Test::HasFailure() ? 1 : 0;
-            const bool written = write(channel[1], &verdict, sizeof verdict) == ssize_t(sizeof verdict);
-            _exit(written ? 0 : 4);
-        }
-        close(channel[1]);
-        ChildVerdict verdict;
-        if (read(channel[0], &verdict, sizeof verdict) != ssize_t(sizeof verdict))
-            verdict = {};
-        close(channel[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+            return std::string_view(reinterpret_cast<const char*>(&verdict), sizeof verdict);
+        });
+        // This process's verdict is untouched by the child's run: it takes what the child sent.
+        if (output.bytes.size() == sizeof verdict)
+            std::memcpy(&verdict, output.bytes.data(), sizeof verdict);
         return verdict;
     }
 
