@@ -23,13 +23,6 @@ tlvVector3<double> ToVector(const std::array<double, 3>& p)
 
 } // namespace
 
-const std::vector<int>& CellFaceTable()
-{
-    static const std::vector<int> faces = {0, 1, 5, 4, 2, 6, 7, 3, 0, 4, 6, 2,
-                                           3, 7, 5, 1, 0, 2, 3, 1, 4, 5, 7, 6};
-    return faces;
-}
-
 double HexahedronVolume(const std::array<std::array<double, 3>, 8>& corners)
 {
     // Edge vectors: along I (corner pairs 0-1, 2-3, 4-5, 6-7), along J and along K. Taken as

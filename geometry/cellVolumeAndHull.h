@@ -5,10 +5,6 @@
 
 namespace talven::geometry {
 
-// The six faces of a corner-point cell, four corner indices each, every face a cycle around its
-// boundary. Corner bits: 1 the second I position, 2 the second J, 4 the second K.
-const std::vector<int>& CellFaceTable();
-
 // Bulk volume of a corner-point cell: the volume the trilinear map of its eight corners sweeps
 // (each face the bilinear surface through its four corners), as the simulator computes it. The
 // integrand is of degree two in each direction, so the 2 × 2 × 2 Gauss rule is exact. An inverted

@@ -82,7 +82,6 @@ TEST(CellVolumeTest, BoxesAreExactAndCollapsedOrInvertedCellsAreNeverNegative)
     wedge[5][2] = wedge[1][2];
     wedge[7][2] = wedge[3][2];
     EXPECT_NEAR(HexahedronVolume(wedge), 12.0, 1e-12);
-    EXPECT_EQ(CellFaceTable().size(), 24u);
 }
 
 TEST(ExpandedHullTest, RatioZeroGivesTheClosedClockwiseHull)
