@@ -15,30 +15,6 @@ using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<int, Kernel>;
 using Tds = CGAL::Triangulation_data_structure_2<VertexBase>;
 using Delaunay = CGAL::Delaunay_triangulation_2<Kernel, Tds>;
-using Ring = std::vector<std::pair<double, double>>;
-
-enum class Where { Outside, Boundary, Inside };
-
-// Crossing test of a closed ring; a point on an edge or a vertex is on the boundary.
-Where Classify(const Ring& ring, double x, double y)
-{
-    if (ring.size() < 3)
-        return Where::Outside;
-    bool inside = false;
-    const std::size_t n = ring.size();
-    for (std::size_t a = 0, b = n - 1; a < n; b = a++) {
-        const double xa = ring[a].first, ya = ring[a].second;
-        const double xb = ring[b].first, yb = ring[b].second;
-        const double cross = (xb - xa) * (y - ya) - (yb - ya) * (x - xa);
-        if (cross == 0 && std::min(xa, xb) <= x && x <= std::max(xa, xb) && std::min(ya, yb) <= y &&
-            y <= std::max(ya, yb))
-            return Where::Boundary;
-        if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa)
-            inside = !inside;
-    }
-    return inside ? Where::Inside : Where::Outside;
-}
-
 // The sites' Delaunay neighbours as compact lists: the walk reads them millions of times.
 struct SiteGraph {
     std::vector<std::size_t> start; // neighbours of site v: next[start[v]] up to next[start[v + 1]]
@@ -98,6 +74,25 @@ SiteGraph BuildSiteGraph(const std::vector<st_voronoi_polygon>& polygons)
 
 } // namespace
 
+RingSide WhereInRing(const std::vector<std::pair<double, double>>& ring, double x, double y)
+{
+    if (ring.size() < 3)
+        return RingSide::Outside;
+    bool inside = false;
+    const std::size_t n = ring.size();
+    for (std::size_t a = 0, b = n - 1; a < n; b = a++) {
+        const double xa = ring[a].first, ya = ring[a].second;
+        const double xb = ring[b].first, yb = ring[b].second;
+        const double cross = (xb - xa) * (y - ya) - (yb - ya) * (x - xa);
+        if (cross == 0 && std::min(xa, xb) <= x && x <= std::max(xa, xb) && std::min(ya, yb) <= y &&
+            y <= std::max(ya, yb))
+            return RingSide::Boundary;
+        if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa)
+            inside = !inside;
+    }
+    return inside ? RingSide::Inside : RingSide::Outside;
+}
+
 void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<double, 3>>& points,
                         std::vector<int>& cells)
 {
@@ -140,7 +135,7 @@ void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<
             cells[i] = *std::min_element(tied.begin(), tied.end());
             continue;
         }
-        if (Classify(polygons[std::size_t(site)].vertices, x, y) == Where::Inside) {
+        if (WhereInRing(polygons[std::size_t(site)].vertices, x, y) == RingSide::Inside) {
             cells[i] = site;
             continue;
         }
@@ -149,13 +144,13 @@ void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<
         // lowest one it touches.
         int inside = -1, touching = -1;
         for (const int* w = graph.Begin(site); w != graph.End(site) && inside < 0; ++w) {
-            const Where where = Classify(polygons[std::size_t(*w)].vertices, x, y);
-            if (where == Where::Inside)
+            const RingSide where = WhereInRing(polygons[std::size_t(*w)].vertices, x, y);
+            if (where == RingSide::Inside)
                 inside = *w;
-            else if (where == Where::Boundary && (touching < 0 || *w < touching))
+            else if (where == RingSide::Boundary && (touching < 0 || *w < touching))
                 touching = *w;
         }
-        if (inside < 0 && Classify(polygons[std::size_t(site)].vertices, x, y) == Where::Boundary &&
+        if (inside < 0 && WhereInRing(polygons[std::size_t(site)].vertices, x, y) == RingSide::Boundary &&
             (touching < 0 || site < touching))
             touching = site;
         const bool hasCell = polygons[std::size_t(site)].vertices.size() >= 3;

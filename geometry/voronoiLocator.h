@@ -3,9 +3,16 @@
 #include "geometry/tlvVoronoi.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace talven::geometry {
+
+enum class RingSide { Outside, Boundary, Inside };
+
+// Where a point lies against a closed ring, by its crossings: a point on an edge or a vertex is on
+// the boundary; a ring of fewer than three vertices holds nothing.
+RingSide WhereInRing(const std::vector<std::pair<double, double>>& ring, double x, double y);
 
 // The Voronoi cell that holds each point: that of its nearest site; a point as near to two or
 // more sites (on a shared edge or corner) goes to the lowest of them; -1 for a point on or beyond

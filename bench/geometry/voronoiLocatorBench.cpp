@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <random>
 #include <vector>
 
@@ -47,23 +46,6 @@ const Field& TheField()
 
 // The replaced loop, kept here only as the reference: for each Voronoi cell, every centre not
 // yet mapped that lies strictly inside its polygon.
-bool StrictlyInside(const std::vector<std::pair<double, double>>& ring, double x, double y)
-{
-    bool inside = false;
-    const std::size_t n = ring.size();
-    for (std::size_t a = 0, b = n - 1; a < n; b = a++) {
-        const double xa = ring[a].first, ya = ring[a].second;
-        const double xb = ring[b].first, yb = ring[b].second;
-        const double cross = (xb - xa) * (y - ya) - (yb - ya) * (x - xa);
-        if (cross == 0 && std::min(xa, xb) <= x && x <= std::max(xa, xb) && std::min(ya, yb) <= y &&
-            y <= std::max(ya, yb))
-            return false;
-        if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa)
-            inside = !inside;
-    }
-    return inside;
-}
-
 void PolygonLoop(const std::vector<st_voronoi_polygon>& polygons, const Centres& centres, std::vector<int>& map)
 {
     std::fill(map.begin(), map.end(), -1);
@@ -84,7 +66,7 @@ void PolygonLoop(const std::vector<st_voronoi_polygon>& polygons, const Centres&
             const double x = centres[c][0], y = centres[c][1];
             if (x <= x0 || x >= x1 || y <= y0 || y >= y1)
                 continue;
-            if (StrictlyInside(ring, x, y))
+            if (talven::geometry::WhereInRing(ring, x, y) == talven::geometry::RingSide::Inside)
                 map[c] = int(v);
         }
     }
