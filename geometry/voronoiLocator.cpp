@@ -135,7 +135,8 @@ void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<
             cells[i] = *std::min_element(tied.begin(), tied.end());
             continue;
         }
-        if (WhereInRing(polygons[std::size_t(site)].vertices, x, y) == RingSide::Inside) {
+        const RingSide own = WhereInRing(polygons[std::size_t(site)].vertices, x, y);
+        if (own == RingSide::Inside) {
             cells[i] = site;
             continue;
         }
@@ -150,8 +151,7 @@ void LocateVoronoiCells(const tlvVoronoi& voronoi, const std::vector<std::array<
             else if (where == RingSide::Boundary && (touching < 0 || *w < touching))
                 touching = *w;
         }
-        if (inside < 0 && WhereInRing(polygons[std::size_t(site)].vertices, x, y) == RingSide::Boundary &&
-            (touching < 0 || site < touching))
+        if (inside < 0 && own == RingSide::Boundary && (touching < 0 || site < touching))
             touching = site;
         const bool hasCell = polygons[std::size_t(site)].vertices.size() >= 3;
         cells[i] = inside >= 0 ? inside : touching >= 0 ? touching : hasCell ? site : -1;
