@@ -81,6 +81,26 @@ def make_spe9cp(shared):
     shutil.copyfile(os.path.join(source, "PERMVALUES.DATA"), os.path.join(target, "PERMVALUES.DATA"))
 
 
+def vertical_pillars(xs, ys, nz, depth):
+    """COORD and ZCORN of a grid on vertical pillars at the nodes xs by ys: surface s (0 the top of
+    layer 1, nz the bottom of layer nz) lies at depth(x, y, s)."""
+    nx, ny = len(xs) - 1, len(ys) - 1
+    coord = []
+    for j in range(ny + 1):
+        for i in range(nx + 1):
+            x, y = xs[i], ys[j]
+            coord += [x, y, depth(x, y, 0), x, y, depth(x, y, nz)]
+    zcorn = []
+    for k in range(nz):
+        for surface in (k, k + 1):
+            for j in range(ny):
+                for side_j in (0, 1):
+                    for i in range(nx):
+                        for side_i in (0, 1):
+                            zcorn.append(depth(xs[i + side_i], ys[j + side_j], surface))
+    return coord, zcorn
+
+
 CPREG_NX, CPREG_NY, CPREG_NZ = 6, 5, 3
 
 
@@ -94,20 +114,9 @@ def make_cpreg():
         # A plane dipping to the east and a little to the north.
         return 2000.0 + 0.05 * x + 0.02 * y
 
-    coord = []
-    for j in range(ny + 1):
-        for i in range(nx + 1):
-            x, y = i * dx, j * dy
-            coord += [x, y, top(x, y), x, y, top(x, y) + nz * dz]
-    zcorn = []
-    for k in range(nz):
-        for surface in (k, k + 1):
-            for j in range(ny):
-                for side_j in (0, 1):
-                    for i in range(nx):
-                        for side_i in (0, 1):
-                            x, y = (i + side_i) * dx, (j + side_j) * dy
-                            zcorn.append(top(x, y) + surface * dz)
+    xs = [i * dx for i in range(nx + 1)]
+    ys = [j * dy for j in range(ny + 1)]
+    coord, zcorn = vertical_pillars(xs, ys, nz, lambda x, y, surface: top(x, y) + surface * dz)
     fmt = lambda vs: [number(round(v, 4)) for v in vs]
 
     deck = """-- A small dipping corner-point grid with BOX, EQUALS and REGIONS, for the feature model.
@@ -250,19 +259,7 @@ def make_dipfield():
     def depth(x, y, surface):
         return top(x, y) + sum(layer_thickness(k, x) for k in range(surface))
 
-    coord = []
-    for j in range(ny + 1):
-        for i in range(nx + 1):
-            x, y = xs[i], ys[j]
-            coord += [x, y, depth(x, y, 0), x, y, depth(x, y, nz)]
-    zcorn = []
-    for k in range(nz):
-        for surface in (k, k + 1):
-            for j in range(ny):
-                for side_j in (0, 1):
-                    for i in range(nx):
-                        for side_i in (0, 1):
-                            zcorn.append(depth(xs[i + side_i], ys[j + side_j], surface))
+    coord, zcorn = vertical_pillars(xs, ys, nz, depth)
     actnum, poro, ntg, permx = [], [], [], []
     for k in range(nz):
         for j in range(ny):
