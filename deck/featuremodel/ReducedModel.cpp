@@ -308,7 +308,7 @@ void tlvEclDatafile::ReportVolumes()
     const std::vector<double>* dx = grid.m_doubleProps.Find("DX");
     const std::vector<double>* dy = grid.m_doubleProps.Find("DY");
     const std::vector<double>* dz = grid.m_doubleProps.Find("DZ");
-    const std::vector<double>* poro = grid.m_doubleProps.Find("PORO");
+    // Without a source PORO there is no pore volume to sum.
     const std::vector<double>* porv = grid.m_doubleProps.Find("PORV");
     const std::vector<int>& active = *grid.m_intProps.Find("ACTNUM");
     double bulk = 0.0, pore = 0.0;
@@ -320,8 +320,6 @@ void tlvEclDatafile::ReportVolumes()
         bulk += volume;
         if (porv)
             pore += (*porv)[r];
-        else if (poro)
-            pore += volume * (*poro)[r];
     }
     const std::vector<double>& sourceBulk = *m_doubleProps.Find("BULKV");
     const std::vector<double>* sourcePoro = m_doubleProps.Find("PORO");
