@@ -80,12 +80,7 @@ TEST_P(ExportedRun, KeepsTheSourceRunsPoreVolumeOilAndOneCellPerWell)
     ASSERT_EQ(ComputeFeaturePoints(*model, options), 0);
     ASSERT_EQ(fmtest::ReduceOnFeaturePoints(*model), 0);
 
-    const std::vector<int>& actnum = *model->m_intProps.Find("ACTNUM");
-    const std::vector<int>& map = *model->m_intProps.Find("_MAPREDU");
-    std::size_t unmapped = 0;
-    for (std::size_t cell = 0; cell < actnum.size(); ++cell)
-        unmapped += actnum[cell] > 0 && map[cell] < 0;
-    EXPECT_EQ(unmapped, 0u);
+    EXPECT_EQ(model->UnmappedActiveCells().size(), 0u);
     const std::vector<std::string> shared = SharedWellCells(*model);
     EXPECT_TRUE(shared.empty()) << shared.front();
 
