@@ -142,10 +142,13 @@ void tlvEclDatafile::WriteCompletions(std::ostream& out, const tlvEclKeyword& co
         const long long j = IsDefaulted(row[2]) ? head->m_j : featuremodel::ToInt(row[2]);
         const long long k1 = featuremodel::ToInt(row[3]), k2 = featuremodel::ToInt(row[4]);
         const std::string status = row.size() >= 6 ? featuremodel::Unquoted(row[5]) : std::string();
+        auto completionAt = [&](long long k) {
+            return "井 " + well + " 在(" + std::to_string(i) + "," + std::to_string(j) + "," + std::to_string(k) +
+                   ")的射孔";
+        };
         for (long long k = k1; k <= k2; ++k) {
             if (i < 1 || i > nx || j < 1 || j > ny || k < 1 || k > nz) {
-                ExportNote("井 " + well + " 在(" + std::to_string(i) + "," + std::to_string(j) + "," +
-                           std::to_string(k) + ")的射孔在网格之外，没有导出。");
+                ExportNote(completionAt(k) + "在网格之外，没有导出。");
                 continue;
             }
             const std::size_t s = std::size_t((k - 1) * nx * ny + (j - 1) * nx + i - 1);
@@ -154,9 +157,7 @@ void tlvEclDatafile::WriteCompletions(std::ostream& out, const tlvEclKeyword& co
                 continue;
             // The simulator shuts a well whose first completion row names an inactive cell.
             if (reducedActnum && (*reducedActnum)[std::size_t(m - 1)] <= 0) {
-                ExportNote("井 " + well + " 在(" + std::to_string(i) + "," + std::to_string(j) + "," +
-                           std::to_string(k) + ")的射孔位于KQ网格" + std::to_string(m) +
-                           "，该网格没有孔隙体积，没有导出。");
+                ExportNote(completionAt(k) + "位于KQ网格" + std::to_string(m) + "，该网格没有孔隙体积，没有导出。");
                 continue;
             }
             auto merge = std::find_if(merges.begin(), merges.end(), [m](const auto& e) { return e.m_cell == m; });
