@@ -85,6 +85,23 @@ protected:
         return code;
     }
 
+    // Opens the restart with the file's first PRESSURE record dropped: the one line of the
+    // report names the first step's loss.
+    void OpenWithoutTheFirstPressure(const std::string& extension, std::unique_ptr<tlvReservoirModel>& model)
+    {
+        std::string bytes = ReadAll(File(extension));
+        for (const Span& span : RecordSpans(bytes))
+            if (span.keyword == "PRESSURE") {
+                bytes.erase(span.begin, span.end - span.begin);
+                break;
+            }
+        WriteAll(File(extension), bytes);
+        std::vector<std::string> report;
+        ASSERT_EQ(Open("x", model, report), 0);
+        EXPECT_EQ(report, std::vector<std::string>{File(extension).string() +
+                                                   ": 缺少后一步的数组（PRESSURE）：第一步，在字节 0 处"});
+    }
+
     // Opens the case once sound and once for every damage of the file; a success must pass
     // same(sound, damaged), a failure must name the file in the report.
     void CheckEveryDamage(const std::string& extension, const std::string& letters, std::size_t stride,
@@ -276,18 +293,8 @@ TEST_F(DamagedRealFiles, UnsmryDamageKeepsWholeMinistepsAndSaysSo)
 // The first step has no step before it: what it lacks is told against the step after it.
 TEST_F(DamagedRealFiles, AFirstStepWithoutAnArrayIsNamed)
 {
-    std::string bytes = ReadAll(File(".UNRST"));
-    for (const Span& span : RecordSpans(bytes))
-        if (span.keyword == "PRESSURE") {
-            bytes.erase(span.begin, span.end - span.begin);
-            break;
-        }
-    WriteAll(File(".UNRST"), bytes);
     std::unique_ptr<tlvReservoirModel> model;
-    std::vector<std::string> report;
-    ASSERT_EQ(Open("x", model, report), 0);
-    EXPECT_EQ(report, std::vector<std::string>{File(".UNRST").string() +
-                                               ": 缺少后一步的数组（PRESSURE）：第一步，在字节 0 处"});
+    OpenWithoutTheFirstPressure(".UNRST", model);
 }
 
 class DamagedNumberedFiles : public DamagedRealFiles {
@@ -303,15 +310,7 @@ TEST_F(DamagedNumberedFiles, NumberedRestartDamageKeepsTheOtherStepsAndSaysSo)
 
 TEST_F(DamagedNumberedFiles, AFirstNumberedStepWithoutAnArrayIsNamed)
 {
-    std::string bytes = ReadAll(File(".X0001"));
-    for (const Span& span : RecordSpans(bytes))
-        if (span.keyword == "PRESSURE")
-            bytes.erase(span.begin, span.end - span.begin);
-    WriteAll(File(".X0001"), bytes);
     std::unique_ptr<tlvReservoirModel> model;
-    std::vector<std::string> report;
-    ASSERT_EQ(Open("x", model, report), 0);
-    EXPECT_EQ(report, std::vector<std::string>{File(".X0001").string() +
-                                               ": 缺少后一步的数组（PRESSURE）：第一步，在字节 0 处"});
+    ASSERT_NO_FATAL_FAILURE(OpenWithoutTheFirstPressure(".X0001", model));
     EXPECT_EQ(model->m_solution->GetStepCount(), 120u);
 }
