@@ -1,5 +1,7 @@
 #include "results/tlvEclRecordLoop.h"
 
+#include "util/tlvSimulationDateTime.h"
+
 tlvEclRecordLoop::tlvEclRecordLoop(std::istream& in, tlvEclDataItem& item) : m_in(in), m_item(item)
 {
     const std::streampos start = m_in.tellg();
@@ -62,4 +64,9 @@ std::string DescribeRecord(const std::string& keyword, int64_t offset, const std
     if (offset >= 0)
         text += " 在字节 " + std::to_string(offset) + " 处";
     return text + "：" + why;
+}
+
+std::string NotACalendarDateText(const tlvSimulationDateTime& date)
+{
+    return "INTEHEAD 第 65–67、207、208、411 项不是日历日期（" + date.ToString() + "）";
 }

@@ -6,6 +6,8 @@
 #include <istream>
 #include <string>
 
+class tlvSimulationDateTime;
+
 // The one record loop of the binary readers: yields the records of a file in order until the file
 // ends cleanly or a record is damaged, so the end-of-file and damaged-file rules live here only.
 //
@@ -51,6 +53,10 @@ private:
 
 // What a reader says of a file of 0 bytes or without records.
 inline const char* const kEmptyFileText = "文件为空（没有任何记录）";
+
+// What a reader says of an INTEHEAD whose date and time of day (items 65-67, 207, 208, 411)
+// name no calendar date.
+std::string NotACalendarDateText(const tlvSimulationDateTime& date);
 
 // Describes where a reader stopped: "记录 'KEY' 在字节 N 处：why".
 std::string DescribeRecord(const std::string& keyword, int64_t offset, const std::string& why);

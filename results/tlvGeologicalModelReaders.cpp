@@ -333,8 +333,7 @@ int tlvGeologicalModel::ReadInitRecords(tlvEclRecordLoop& records, tlvEclDataIte
             m_startDate.m_microseconds = n >= 412 ? v[410] : 0;
             // Every date of the case counts from this one.
             if (!m_startDate.IsCalendarDate())
-                return records.Fail(kEclRecordCorrupt, "INTEHEAD 第 65–67、207、208、411 项不是日历日期（" +
-                                                           m_startDate.ToString() + "）");
+                return records.Fail(kEclRecordCorrupt, NotACalendarDateText(m_startDate));
             m_haveIntehead = true;
         } else if (keyword == "PORV") {
             auto porv = std::make_shared<std::vector<float>>();

@@ -206,7 +206,7 @@ void tlvSolutionResult::ClearStepFlags()
 std::string tlvSolutionResult::HeaderMisfit(const ReadState& state) const
 {
     if (!state.date.IsCalendarDate())
-        return "INTEHEAD 第 65–67、207、208、411 项不是日历日期（" + state.date.ToString() + "）";
+        return NotACalendarDateText(state.date);
     if (!std::isfinite(state.time) || state.time < 0.0)
         return "DOUBHEAD 第 1 项不是步的时间（" + DayText(state.time) + "）";
     const int64_t wells = m_wellCount;
