@@ -21,14 +21,19 @@ void tlvMapLabels::Begin(const Box& bounds)
     m_buckets.assign(static_cast<std::size_t>(m_bucketColumns) * static_cast<std::size_t>(m_bucketRows), {});
 }
 
-void tlvMapLabels::BucketRange(const Box& box, int& firstColumn, int& lastColumn, int& firstRow, int& lastRow) const
+template <typename Op>
+bool tlvMapLabels::ForEachBucket(const Box& box, Op op) const
 {
     const auto column = [this](int x) { return std::clamp((x - m_bounds.left) / kBucket, 0, m_bucketColumns - 1); };
     const auto row = [this](int y) { return std::clamp((y - m_bounds.top) / kBucket, 0, m_bucketRows - 1); };
-    firstColumn = column(box.left);
-    lastColumn = column(box.right);
-    firstRow = row(box.top);
-    lastRow = row(box.bottom);
+    const int firstColumn = column(box.left), lastColumn = column(box.right);
+    const int firstRow = row(box.top), lastRow = row(box.bottom);
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = firstColumn; c <= lastColumn; ++c)
+            if (!op(static_cast<std::size_t>(r) * static_cast<std::size_t>(m_bucketColumns) +
+                    static_cast<std::size_t>(c)))
+                return false;
+    return true;
 }
 
 void tlvMapLabels::AddBeside(const std::string& text, const tlvFontStyle& font, int x, int y, int gap, int priority)
@@ -61,13 +66,12 @@ void tlvMapLabels::AddMarker(int x, int y, int radius)
 
 bool tlvMapLabels::Free(const Box& box, bool strict) const
 {
-    int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-    BucketRange(box, c0, c1, r0, r1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            for (std::size_t placed : m_buckets[BucketIndex(c, r)])
-                if (box.Overlaps(m_placed[placed].box))
-                    return false;
+    const bool clear = ForEachBucket(box, [this, &box](std::size_t bucket) {
+        return std::none_of(m_buckets[bucket].begin(), m_buckets[bucket].end(),
+                            [this, &box](std::size_t placed) { return box.Overlaps(m_placed[placed].box); });
+    });
+    if (!clear)
+        return false;
     if (!strict)
         return true;
     if (box.left < m_bounds.left || box.top < m_bounds.top || box.right > m_bounds.right ||
@@ -124,11 +128,10 @@ void tlvMapLabels::Draw(tlvCanvasRenderer& renderer)
         renderer.DrawPolygon(
             {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}, true, false);
         renderer.DrawTextAligned(box.left + kPlatePad, box.top + kPlatePad, request.text, 0, 3);
-        int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-        BucketRange(box, c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                m_buckets[BucketIndex(c, r)].push_back(m_placed.size());
+        ForEachBucket(box, [this](std::size_t bucket) {
+            m_buckets[bucket].push_back(m_placed.size());
+            return true;
+        });
         m_placed.push_back({request.text, box, request.font->m_color});
     }
 }

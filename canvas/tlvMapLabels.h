@@ -72,15 +72,12 @@ private:
         bool strictOnly = false;
     };
     bool Free(const Box& box, bool strict) const;
-    // The buckets of kBucket x kBucket pixels that a box touches, as column and row ranges
-    // clamped to the map's box: a label is checked only against the labels set in its buckets,
-    // so a map of many values costs in proportion to their number.
-    void BucketRange(const Box& box, int& firstColumn, int& lastColumn, int& firstRow, int& lastRow) const;
-    std::size_t BucketIndex(int column, int row) const
-    {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_bucketColumns) +
-               static_cast<std::size_t>(column);
-    }
+    // Calls op with the index in m_buckets of each bucket of kBucket x kBucket pixels that a box
+    // touches (clamped to the map's box) until op returns false, and then returns false: a label
+    // is checked only against the labels set in its buckets, so a map of many values costs in
+    // proportion to their number.
+    template <typename Op>
+    bool ForEachBucket(const Box& box, Op op) const;
     static constexpr int kBucket = 64;
 
     Box m_bounds;
