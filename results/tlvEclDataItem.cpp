@@ -1,5 +1,6 @@
 #include "results/tlvEclDataItem.h"
 
+#include "results/tlvEclRecordLoop.h"
 #include "util/LargeArrays.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ void tlvEclDataItem::Reset()
     m_count = 0;
     m_keyword.clear();
     m_typeCode = kInte;
-    m_lastError.clear();
+    ClearFailure();
     m_typeText.clear();
 }
 
@@ -218,9 +219,23 @@ int tlvEclDataItem::ReadHeader(std::istream& in, std::string& keyword, int32_t& 
     return 0;
 }
 
+std::string tlvEclDataItem::GetLastError() const
+{
+    return m_failed ? DescribeRecord(m_failedKeyword, -1, m_failureReason) : std::string();
+}
+
+void tlvEclDataItem::ClearFailure()
+{
+    m_failed = false;
+    m_failedKeyword.clear();
+    m_failureReason.clear();
+}
+
 int tlvEclDataItem::Fail(std::istream& in, const std::string& why)
 {
-    m_lastError = "记录 '" + m_keyword + "'：" + why;
+    m_failed = true;
+    m_failedKeyword = m_keyword;
+    m_failureReason = why;
     switch (m_typeCode) {
     case kInte:
     case kLogi:
@@ -247,7 +262,7 @@ int tlvEclDataItem::Fail(std::istream& in, const std::string& why)
 
 int tlvEclDataItem::ReadRecord(std::istream& in)
 {
-    m_lastError.clear();
+    ClearFailure();
     const int header = ReadHeader(in, m_keyword, m_typeCode, m_count);
     if (header == kEclRecordShortHeader) {
         if (m_headerBytes == 0)

@@ -71,8 +71,12 @@ public:
     std::string GetString(size_t index) const;
     void GetIntValues(std::vector<int32_t>& values) const { values = m_intValues; }
 
-    // What made the last ReadRecord return kEclRecordCorrupt; empty after a good read.
-    const std::string& GetLastError() const { return m_lastError; }
+    // What made the last ReadRecord return kEclRecordCorrupt, "记录 'KEY'：why"; empty after a good
+    // read.
+    std::string GetLastError() const;
+    // That record's keyword and the why, apart, for a reader that places them in its own text.
+    const std::string& GetFailedKeyword() const { return m_failedKeyword; }
+    const std::string& GetFailureReason() const { return m_failureReason; }
     // The four type characters of the last header, as stored in the file.
     const std::string& GetTypeText() const { return m_typeText; }
 
@@ -86,6 +90,7 @@ public:
 
 private:
     int Fail(std::istream& in, const std::string& why);
+    void ClearFailure();
     int SkipData(std::istream& in);
     int CheckCount(std::istream& in, int64_t elementSize, int64_t blockCapacity, bool& allocateAtOnce);
     template <typename T>
@@ -94,7 +99,9 @@ private:
     template <typename Buffer, typename Decode>
     int ReadBlocks(std::istream& in, int64_t elementSize, int64_t blockCapacity, Buffer buffer, Decode decode);
 
-    std::string m_lastError;
+    bool m_failed = false;
+    std::string m_failedKeyword;
+    std::string m_failureReason;
     std::string m_typeText;
     std::streamsize m_headerBytes = 0; // bytes the last header read found
     std::vector<unsigned char> m_raw; // string blocks read at once, decoded from here

@@ -18,16 +18,8 @@ bool tlvEclRecordLoop::Next()
             m_done = true;
             m_code = code;
             m_sawRecord = true;
-            // The reader's text is "记录 'KEY'：why"; the offset goes after the keyword.
-            std::string why = m_item.GetLastError();
-            const std::string opening = "记录 '", closing = "'：";
-            const std::size_t colon = why.find(closing);
-            std::string keyword;
-            if (why.rfind(opening, 0) == 0 && colon != std::string::npos) {
-                keyword = why.substr(opening.size(), colon - opening.size());
-                why = why.substr(colon + closing.size());
-            }
-            m_reason = DescribeRecord(keyword, m_offset, why);
+            // The offset goes after the keyword.
+            m_reason = DescribeRecord(m_item.GetFailedKeyword(), m_offset, m_item.GetFailureReason());
             return false;
         }
         const std::streampos end = m_in.tellg();
